@@ -1,4 +1,122 @@
 #pragma once
-// Filled in as the routines land.
+// The shared routines behind every mod window's Maps page: the available list (map name, a
+// blank, then "*" when the map has a waypoint file and "+" when it has a configuration file of
+// its own), the map cycle (bare names, mapcycle.txt plus QOR.ini "First Map"), the list
+// operations and the map comments (AppPath\Maps\<file>, one section per map, key "comment").
+//
+// The routines work on the list widgets the window passes in:
+// - the available list: a QListWidget with a multi-selection mode (Extended or Multi). Do NOT
+//   turn on Qt's own sorting (it is case-sensitive); ListMaps inserts the entries already
+//   sorted without regard to case.
+// - the map cycle: a QListWidget with a multi-selection mode, not sorted.
+// "Focused entry" is the list's currentRow() (-1: none); "selected" is the item's selection.
+// The routines know the mod only through UInit::SelectedMod. Map names compare case-sensitively
+// in the lists; files are found without regard to case, as on Windows.
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace UInit {
+
+// Fills the available list from the "*.bsp" files of mapsFolder (LoadDefaults calls it).
+// legend (may be null) is rebuilt: "* Waypoints" + CR LF when waypointExt is given, then
+// "+ Self config" when configExt is given. Extensions include their dot (".wpt"); empty
+// arguments switch the marker (or the requirement) off:
+// - waypointExt + waypointFolder: "*" when waypointFolder\<map><waypointExt> exists;
+// - configExt + configFolder: "+" when configFolder\<map><configExt> exists;
+// - requiredExt: only maps with waypointFolder\<map><requiredExt> are listed.
+// Stock maps are added by name for "Deathmatch", "Rocket", "SVInstaGib" and "Snark_wars" (the
+// eight deathmatch maps, not with cstrike.exe) and for "Rocket" its eight single-player maps.
+// The list is replaced, except for "Wantedhl", whose fixed entries stay and whose maps are
+// added only when the list does not hold them yet. Goldeneye skips "ge2..."/"ge3..." maps.
+// Each folder is listed once, so thousands of maps cost little more than the listings.
+void ListMaps(QListWidget* available, const QString& mapsFolder, QLabel* legend,
+              const QString& configFolder = QString(), const QString& configExt = QString(),
+              const QString& waypointExt = QString(), const QString& waypointFolder = QString(),
+              const QString& requiredExt = QString());
+
+} // namespace UInit
+
 namespace UQOR {
-}
+
+// The eight deathmatch maps of Half-Life's own folder, Rocket Crowbar's eight single-player maps
+// and the thirteen Opposing Force maps, accepted by name.
+const QStringList& DeathmatchStockMaps();
+const QStringList& RocketStockMaps();
+const QStringList& Op4StockMaps();
+
+// True when the map may stand in the map cycle: its .bsp lies in mapsFolder, or it is a
+// deathmatch stock map, or the mod is "Wantedhl" (any non-empty name); "Op4" and "Rocket" also
+// accept their stock maps; with a requiredExt the file waypointFolder\<map><requiredExt> must
+// exist; Goldeneye refuses "ge2..."/"ge3..."; an empty (trimmed) name is never present.
+bool IsMapPresent(const QString& map, const QString& mapsFolder,
+                  const QString& waypointFolder = QString(),
+                  const QString& requiredExt = QString());
+
+// True when ext is empty, else whether folder\<map><ext> exists. For "Goldeneye" false for every
+// map beginning "ge2" or "ge3".
+bool MapFileExists(const QString& map, const QString& folder, const QString& ext);
+
+// LoadConf: fills the map cycle. flag "O": QOR.ini "First Map" first (when present), then the
+// lines of modFolder\mapcycle.txt (each cut before its first blank, then its first TAB); maps
+// that are no longer present are dropped silently. flag "N": mapcycle.txt only. Holds
+// UInit::LoadingDone at 0 while it fills the list and sets it to 1 at the end.
+void ReadMapCycle(const QString& flag, const QString& modFolder, const QString& mapsFolder,
+                  QListWidget* mapCycle, const QString& requiredExt = QString(),
+                  const QString& waypointFolder = QString());
+
+// SaveConf: rewrites modFolder\mapcycle.txt with the entries from the second on (CR LF; one entry
+// gives an empty file). flag "O" also stores the first entry as QOR.ini "First Map"; "N" leaves
+// it alone (the caller keeps the first entry itself). False with a message naming the file in
+// error when it could not be written; the file and "First Map" then keep their old contents.
+bool WriteMapCycle(const QString& flag, const QString& modFolder, QListWidget* mapCycle,
+                   QString* error = nullptr);
+
+// The add buttons, double click and Enter on the available list: appends each selected
+// available entry (in list order) to the map cycle as its bare name; the selection stays.
+void AddSelectedMaps(QListWidget* available, QListWidget* mapCycle);
+// "Add all": appends every available entry as its bare name; no available entry stays focused.
+void AddAllMaps(QListWidget* available, QListWidget* mapCycle);
+// The delete button and the Delete key: removes every selected map-cycle entry; the entry now at
+// the place of the last deleted one is focused and selected (nothing when the list is empty).
+void DeleteSelectedMaps(QListWidget* mapCycle);
+// "Delete all": empties the map cycle.
+void DeleteAllMaps(QListWidget* mapCycle);
+// The up (-1) and down (+1) buttons: moves the focused entry one place; at either end, or with
+// no focused entry, nothing happens (and the mod is not marked modified).
+void MoveListItem(int step, QListWidget* list);
+// The random button: puts the map cycle in a random order (every order equally likely).
+void ShuffleMapCycle(QListWidget* mapCycle);
+// Each of the five edits above marks the mod modified (UQOR::MarkModified).
+
+// The comment of the focused available map in AppPath\Maps\<commentFile> (e.g. "CS_mapcom.ini",
+// "mapcom.ini"). mode "Read": result := the stored comment, "#13#10" turned into a line break
+// (a lone "#13" or "#10" stays as text); "" when the file, section or key is missing. mode
+// "Write": stores comment with every CR as "#13" and every LF as "#10". With no focused
+// available entry nothing is read or written (result stays empty). False only when a write
+// failed (the file keeps its old contents).
+bool AccessMapComment(QListWidget* available, const QString& commentFile, const QString& mode,
+                      QString& result, const QString& comment = QString());
+// The same with the comment memo: "Read" fills the memo (it is left alone with no focused map),
+// "Write" stores the memo's text (the memo's line breaks are stored as "#13#10").
+bool AccessMapComment(QListWidget* available, const QString& commentFile, const QString& mode,
+                      QPlainTextEdit* memo);
+// The two conversions of the comment key.
+QString EncodeMapComment(const QString& text);
+QString DecodeMapComment(const QString& stored);
+
+// The "Edit config" button: opens folder + <map> + ext (folder with a trailing "\" or "/") in the
+// File Editor, the map being the first selected available entry without markers. Nothing when no
+// entry is selected.
+void EditMapCfg(QListWidget* available, const QString& folder, const QString& ext);
+// The file EditMapCfg would open ("" when no entry is selected).
+QString MapCfgPath(QListWidget* available, const QString& folder, const QString& ext);
+
+// An available-list entry without its markers: cut before the first "*" and the first "+",
+// trimmed ("boot_camp *+" -> "boot_camp").
+QString BareMapName(const QString& entry);
+
+} // namespace UQOR
