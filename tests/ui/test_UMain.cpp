@@ -1,0 +1,452 @@
+// The main window: installed-mod buttons, bot selector, option toggles, Game Directory at
+// start, "Edit Mod Config" and the menus.
+#include "core/ModTable.h"
+#include "core/UInit.h"
+#include "core/UInitMain.h"
+#include "fixtures/FakeHalfLife.h"
+#include "fixtures/ProgramFolder.h"
+#include "fixtures/ScriptedDialogs.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+#include "ui/ButtonWithColor.h"
+#include "ui/UEditor.h"
+#include "ui/UMain.h"
+#include "ui/URep.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+QByteArray ModsFile(const QList<std::pair<QString, QString>>& bots)
+{
+    QByteArray text = "[Default]\r\ndispo=" + QByteArray::number(bots.size()) + "\r\n";
+    for (int i = 0; i < bots.size(); ++i)
+        text += "Bot" + QByteArray::number(i + 1) + "=" + bots[i].first.toUtf8() + "\r\n";
+    for (const auto& [name, dll] : bots)
+        if (!name.isEmpty())
+            text += "[" + name.toUtf8() + "]\r\ndll=" + dll.toUtf8() + "\r\n";
+    return text;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.IsValid());
+        ASSERT_TRUE(game.IsValid());
+        program.SetRegistry(UInit::QorKeyPath, "AppPath", program.Root());
+        program.SetRegistry(UInit::QorKeyPath, "HLPath", game.Root());
+        game.AddPlayerModel("gina");
+        UInit::SelectedMod.clear();
+        UInit::SelectedBot.clear();
+        TMain::SetModalRunner([this](QDialog& dialog) {
+            modals << QString::fromLatin1(dialog.metaObject()->className());
+            return script ? script(dialog) : int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override
+    {
+        main.reset();
+        TMain::SetModalRunner({});
+        UInit::SelectedMod.clear();
+        TIniFile::FlushCache();
+    }
+
+    void Start()
+    {
+        main = std::make_unique<TMain>();
+        main->FormActivate();
+    }
+    // A mod folder whose Mods file offers one bot with its library present.
+    void InstallWithBot(const QString& folder, const QString& modsFile, const QString& bot)
+    {
+        game.AddMod(folder);
+        game.AddFile(folder + "/dlls/" + bot.toLower() + ".dll");
+        program.AddFile("Mods/" + modsFile, ModsFile({{bot, "dlls\\" + bot.toLower() + ".dll"}}));
+    }
+    QStringList ShownKeys() const
+    {
+        QStringList keys;
+        for (const TModRow& row : ModTable::Rows())
+            if (!main->ModButton(row.Key)->isHidden())
+                keys << row.Key;
+        return keys;
+    }
+    QPoint Place(const QString& key) const { return main->ModButton(key)->pos(); }
+    QComboBox* Bots() const { return main->findChild<QComboBox*>("CB_SelectBot"); }
+    QStringList BotItems() const
+    {
+        QStringList items;
+        for (int i = 0; i < Bots()->count(); ++i)
+            items << Bots()->itemText(i);
+        return items;
+    }
+    QString Text(const char* label) const { return main->findChild<QLabel*>(label)->text(); }
+    QAction* Action(const char* name) const { return main->findChild<QAction*>(name); }
+    QString Stored(const char* name) const
+    {
+        return TRegistryKey(UInit::QorKeyPath, false).ReadString(name);
+    }
+    QByteArray QorIni() const
+    {
+        QFile file(program.Path("QOR.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ProgramFolder program;
+    FakeHalfLife game;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TMain> main;
+    QStringList modals;
+    std::function<int(QDialog&)> script;
+};
+
+TEST_F(MainWindow, LayoutMenusAndStartState)
+{
+    main = std::make_unique<TMain>();
+    EXPECT_EQ(main->windowTitle(), "Qorvane");
+    EXPECT_EQ(main->centralWidget()->size(), QSize(586, 297));
+    EXPECT_EQ(main->centralWidget()->palette().color(QPalette::Window), QColor(147, 172, 210));
+    auto* quit = main->findChild<TBitBtnWithColor*>("BClose");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->text(), "Quit QOR");
+    EXPECT_EQ(quit->geometry(), QRect(481, 261, 87, 30));
+    EXPECT_EQ(main->findChild<QWidget*>("GB_SelectBot")->geometry(), QRect(122, 253, 276, 39));
+    EXPECT_EQ(main->findChild<QWidget*>("SB_EditConf")->geometry(), QRect(53, 24, 65, 65));
+    EXPECT_EQ(main->findChild<QWidget*>("SB_HL")->geometry(), QRect(53, 100, 65, 65));
+    EXPECT_FALSE(main->findChild<QWidget*>("SB_EditConf")->isEnabled());
+    EXPECT_FALSE(main->findChild<QWidget*>("SB_HL")->isEnabled());
+    EXPECT_TRUE(main->findChild<QWidget*>("GB_SelectBot")->isHidden());
+    EXPECT_EQ(Text("Label_SelMod"), "Selected : none");
+    EXPECT_EQ(main->ModButton("CStrike")->toolTip(), "Counter Strike 1.3");
+    EXPECT_FALSE(Action("CB_HLkeyfr")->isEnabled());
+
+    QStringList menus;
+    for (QAction* top : main->menuBar()->actions()) {
+        QStringList items;
+        for (QAction* a : top->menu()->actions())
+            items << (a->isSeparator() ? QString("-") : a->text());
+        menus << top->text() + ": " + items.join(" | ");
+    }
+    EXPECT_EQ(menus, (QStringList{
+                         "File   : Edit Bot Names | - | Exit",
+                         "Options: Additional commands | - | Directory Setting | - | Close QOR when "
+                         "HL starts | Automatic start | Start as Dedicated Server | Start with HLKeyFr",
+                         "?: View Readme.txt | - | About QOR...",
+                     }));
+}
+
+TEST_F(MainWindow, InstalledModsFillTheGridAndRelayFromTheOrigin)
+{
+    InstallWithBot("cstrike", "CStrike.ini", "Zeta");
+    InstallWithBot("opera", "Opera.ini", "OpBot");
+    for (const char* folder : {"gathering", "goldeneye", "scihunt", "wantedhl"})
+        game.AddMod(folder);
+    // TFC is there, but its only bot's library is not.
+    game.AddMod("tfc");
+    program.AddFile("Mods/TFC.ini", ModsFile({{"Gone", "dlls\\gone.dll"}}));
+
+    Start();
+    const QStringList expected{"CStrike", "Gathering", "Goldeneye", "Opera", "Scihunt", "Wantedhl"};
+    const QList<QPoint> places{{10, 20}, {86, 20}, {162, 20}, {238, 20}, {314, 20}, {10, 95}};
+    auto checkGrid = [&] {
+        ASSERT_EQ(ShownKeys(), expected);
+        for (int i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(Place(expected[i]), places[i]) << expected[i].toStdString();
+    };
+    checkGrid();
+
+    // A dialog closes and the window is active again: the same places, not a second grid.
+    main->About1Click();
+    main->FormActivate();
+    checkGrid();
+    EXPECT_EQ(modals, QStringList{"TAbout"});
+    EXPECT_TRUE(dialogs.Texts().isEmpty()) << dialogs.Texts().join("|").toStdString();
+}
+
+TEST_F(MainWindow, BotSelectorOffersUsableBotsAndReselectsTheLastOne)
+{
+    game.AddMod("cstrike");
+    game.AddFile("cstrike/dlls/zeta.dll");
+    game.AddFile("cstrike/dlls/alpha.dll");
+    program.AddFile("Mods/CStrike.ini",
+                    ModsFile({{"Zeta", "dlls\\zeta.dll"}, {"Beta", ""}, {"alpha", "dlls\\alpha.dll"}}));
+    program.AddFile("QOR.ini", "[CStrike]\r\nLast Bot=  Zeta  \r\n");
+    const QByteArray before = QorIni();
+
+    Start();
+    main->ModButtonClick("CStrike");
+    EXPECT_EQ(BotItems(), (QStringList{"alpha", "Zeta"}));
+    EXPECT_EQ(Bots()->currentText(), "Zeta");
+    EXPECT_EQ(Text("Label_SelMod"), "Selected : CStrike");
+    EXPECT_EQ(Text("LB_SelectBot"), "Current Bot for CS");
+    EXPECT_TRUE(main->findChild<QWidget*>("GB_SelectBot")->isVisibleTo(main.get()));
+    EXPECT_TRUE(main->findChild<QWidget*>("SB_HL")->isEnabled());
+    EXPECT_EQ(UInit::SelectedMod, "CStrike");
+
+    // Refilling (the button, every new layout) stores nothing.
+    main->FormActivate();
+    EXPECT_EQ(BotItems(), (QStringList{"alpha", "Zeta"}));
+    EXPECT_EQ(Bots()->currentText(), "Zeta");
+    EXPECT_EQ(QorIni(), before);
+
+    // The user's pick is stored and survives the next layout.
+    Bots()->setCurrentIndex(0);
+    emit Bots()->activated(0);
+    TIniFile::FlushCache();
+    EXPECT_EQ(TIniFile(program.Path("QOR.ini")).ReadString("CStrike", "Last Bot", "?"), "alpha");
+    main->FormActivate();
+    EXPECT_EQ(Bots()->currentText(), "alpha");
+}
+
+TEST_F(MainWindow, EachModReadsItsOwnModsFileAndLibraryFolder)
+{
+    struct Case {
+        const char* key;
+        const char* modsFile;
+        const char* section;     // of QOR.ini's Last Bot
+        const char* modFolder;   // created below HLPath ("" for none)
+        const char* dllFolder;   // where the listed bot's library lies
+    };
+    const Case cases[] = {
+        {"Dod", "DoD.ini", "DoD", "DoD", "DoD"},
+        {"Op4", "OP4.ini", "OP4", "gearbox", "gearbox"},
+        {"Deathmatch", "HL-DM.ini", "Deathmatch", "", "valve"},
+        {"DMC", "DMC.ini", "DMC", "Dmc", "dmc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        if (*c.modFolder)
+            game.AddMod(c.modFolder);
+        game.AddFile(QString(c.dllFolder) + "/dlls/good.dll");
+        // A library beside the Half-Life folder itself does not count.
+        game.AddFile("dlls/elsewhere.dll");
+        program.AddFile(QString("Mods/") + c.modsFile,
+                        ModsFile({{"Elsewhere", "dlls\\elsewhere.dll"}, {"Good", "dlls\\good.dll"}}));
+        program.AddFile("QOR.ini", "[" + QByteArray(c.section) + "]\r\nLast Bot=Good\r\n");
+        TIniFile::FlushCache();
+        Start();
+        EXPECT_FALSE(main->ModButton(c.key)->isHidden());
+        main->ModButtonClick(c.key);
+        EXPECT_EQ(BotItems(), QStringList{"Good"});
+        EXPECT_EQ(Bots()->currentText(), "Good");
+        main.reset();
+    }
+}
+
+TEST_F(MainWindow, ModWithoutBotSelectorHidesItAndForgetsTheBot)
+{
+    InstallWithBot("cstrike", "CStrike.ini", "Zeta");
+    game.AddMod("gathering");
+    Start();
+    main->ModButtonClick("CStrike");
+    UInit::SelectedBot = "Zeta";
+    main->ModButtonClick("Gathering");
+    EXPECT_TRUE(main->findChild<QWidget*>("GB_SelectBot")->isHidden());
+    EXPECT_EQ(UInit::SelectedBot, "");
+    EXPECT_EQ(Bots()->currentText(), "");
+    EXPECT_EQ(Text("Label_SelMod"), "Selected : The Gathering");
+    EXPECT_TRUE(main->ModButton("Gathering")->isChecked());
+    EXPECT_FALSE(main->ModButton("CStrike")->isChecked());
+}
+
+TEST_F(MainWindow, SelectedModThatIsGoneAfterANewLayoutIsDeselected)
+{
+    InstallWithBot("opera", "Opera.ini", "OpBot");
+    Start();
+    main->ModButtonClick("Opera");
+    ASSERT_TRUE(QDir(game.Path("opera")).removeRecursively());
+    main->FormActivate();
+    EXPECT_TRUE(main->ModButton("Opera")->isHidden());
+    EXPECT_EQ(UInit::SelectedMod, "");
+    EXPECT_EQ(Text("Label_SelMod"), "Selected : none");
+    EXPECT_FALSE(main->findChild<QWidget*>("SB_HL")->isEnabled());
+    EXPECT_TRUE(main->findChild<QWidget*>("GB_SelectBot")->isHidden());
+}
+
+TEST_F(MainWindow, TypedNameCountsOnlyWhenItIsAnOfferedBot)
+{
+    InstallWithBot("cstrike", "CStrike.ini", "Zeta");
+    program.AddFile("QOR.ini", "[CStrike]\r\nLast Bot=Zeta\r\n");
+    Start();
+    main->ModButtonClick("CStrike");
+    ASSERT_EQ(Bots()->currentIndex(), 0);
+    Bots()->lineEdit()->setText("Zet");
+    emit Bots()->lineEdit()->textEdited("Zet");
+    EXPECT_EQ(Bots()->currentIndex(), -1);
+    EXPECT_EQ(Bots()->currentText(), "Zet");
+    main->SB_EditConfClick();
+    EXPECT_EQ(dialogs.Texts(Dialogs::TKind::Error), QStringList{"You must select a bot first."});
+    EXPECT_TRUE(modals.isEmpty());
+
+    Bots()->lineEdit()->setText("Zeta");
+    emit Bots()->lineEdit()->textEdited("Zeta");
+    EXPECT_EQ(Bots()->currentIndex(), 0);
+}
+
+TEST_F(MainWindow, DedicatedAndHLKeyFrExcludeEachOtherInTheStore)
+{
+    game.AddExe("HLKeyFr.exe");
+    Start();
+    ASSERT_TRUE(Action("CB_HLkeyfr")->isEnabled());
+
+    main->CB_DedicatedClick();
+    EXPECT_TRUE(Action("CB_Dedicated")->isChecked());
+    EXPECT_EQ(Stored("Dedicated"), "O");
+    EXPECT_EQ(Stored("HLkeyfr"), "N");
+
+    main->CB_HLkeyfrClick();
+    EXPECT_TRUE(Action("CB_HLkeyfr")->isChecked());
+    EXPECT_FALSE(Action("CB_Dedicated")->isChecked());
+    EXPECT_EQ(UInit::DedicatedSetting, "N");
+    EXPECT_EQ(Stored("Dedicated"), "N");
+    EXPECT_EQ(Stored("HLkeyfr"), "O");
+
+    main->CB_CloseQORClick();
+    EXPECT_EQ(Stored("CloseQOR"), "O");
+    main->CB_CloseQORClick();
+    EXPECT_EQ(Stored("CloseQOR"), "N");
+    EXPECT_EQ(UInit::CloseQORSetting, "N");
+}
+
+TEST_F(MainWindow, AutomaticStartTickFollowsTheStoredLetter)
+{
+    const std::pair<const char*, bool> cases[] = {{"N", false}, {"", true}, {"o", false}, {"O", true}};
+    for (const auto& [stored, ticked] : cases) {
+        SCOPED_TRACE(stored);
+        program.SetRegistry(UInit::QorKeyPath, "AutoStart", stored);
+        main = std::make_unique<TMain>();
+        EXPECT_EQ(Action("CB_Autostart")->isChecked(), ticked);
+        main->CB_AutostartClick();
+        EXPECT_EQ(Stored("AutoStart"), ticked ? "N" : "O");
+        main.reset();
+    }
+}
+
+TEST_F(MainWindow, GameDirectoryDoesNotTrapTheUser)
+{
+    InstallWithBot("cstrike", "CStrike.ini", "Zeta");
+    program.SetRegistry(UInit::QorKeyPath, "HLPath", "");
+    Start();   // no game known: the dialog opens, the user cancels
+    EXPECT_EQ(modals, QStringList{"TRep"});
+    EXPECT_TRUE(ShownKeys().isEmpty());
+
+    // The activation that closing the dialog causes leaves the window alone.
+    main->FormActivate();
+    EXPECT_EQ(modals.size(), 1);
+    // A later one asks again; the menu always can.
+    main->FormActivate();
+    EXPECT_EQ(modals.size(), 2);
+    main->Directories1Click();
+    EXPECT_EQ(modals.size(), 3);
+}
+
+TEST_F(MainWindow, GameDirectoryApplyStoresThePathAndShowsTheMods)
+{
+    InstallWithBot("cstrike", "CStrike.ini", "Zeta");
+    program.SetRegistry(UInit::QorKeyPath, "HLPath", "");
+    script = [this](QDialog& dialog) {
+        auto* rep = qobject_cast<TRep*>(&dialog);
+        if (!rep)
+            return int(QDialog::Rejected);
+        rep->findChild<QLineEdit*>("HLDir")->setText(game.Root());
+        rep->BApplyClick();
+        return rep->result();
+    };
+    Start();
+    EXPECT_EQ(modals, QStringList{"TRep"});
+    EXPECT_EQ(Stored("HLPath"), game.Root());
+    EXPECT_EQ(Stored("HLExe"), "HL.exe");
+    EXPECT_EQ(ShownKeys(), QStringList{"CStrike"});
+    main->FormActivate();
+    EXPECT_EQ(modals.size(), 1);
+}
+
+TEST_F(MainWindow, EditModConfigRunsTheModsWindowWhileTheMainWindowIsHidden)
+{
+    InstallWithBot("cstrike", "CStrike.ini", "Zeta");
+    program.AddFile("QOR.ini", "[CStrike]\r\nLast Bot=Zeta\r\n");
+    TModRow* row = ModTable::Find("CStrike");
+    const TModHooks saved = row->Hooks;
+    QPointer<QDialog> created;
+    bool heldWhileOpen = false;
+    bool mainHidden = false;
+    row->Hooks.CreateWindow = [&](QWidget*) {
+        created = new QDialog;
+        return created.data();
+    };
+    script = [&](QDialog& dialog) {
+        heldWhileOpen = row->Window == &dialog;
+        mainHidden = main->isHidden();
+        return int(QDialog::Accepted);
+    };
+    Start();
+    main->show();
+    main->ModButtonClick("CStrike");
+    main->SB_EditConfClick();
+    EXPECT_EQ(modals, QStringList{"QDialog"});
+    EXPECT_TRUE(heldWhileOpen);
+    EXPECT_TRUE(mainHidden);
+    EXPECT_TRUE(created.isNull());   // released when it closed
+    EXPECT_TRUE(row->Window.isNull());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(UInit::SelectedBot, "Zeta");
+
+    // A mod whose window is not there yet shows nothing and gives the main window back.
+    row->Hooks.CreateWindow = {};
+    main->SB_EditConfClick();
+    EXPECT_EQ(modals.size(), 1);
+    EXPECT_TRUE(main->isVisible());
+    row->Hooks = saved;
+}
+
+TEST_F(MainWindow, ReadmeAndBotNamesOpenTheirFiles)
+{
+    QStringList opened;
+    Shell::SetDocumentOpener([&](const QString& path) {
+        opened << QFileInfo(path).canonicalFilePath();
+        return true;
+    });
+    QString edited;
+    script = [&](QDialog& dialog) {
+        if (auto* editor = qobject_cast<TEditor*>(&dialog))
+            edited = editor->FilePath();
+        return int(QDialog::Rejected);
+    };
+    Start();
+    main->ViewReadmetxt1Click();
+    EXPECT_EQ(opened, QStringList{program.Path("readme.txt")});
+    QFile::remove(program.Path("readme.txt"));
+    main->ViewReadmetxt1Click();
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
+
+    main->EditBotNames1Click();
+    EXPECT_EQ(QFileInfo(edited).canonicalFilePath(), program.Path("bot_names.txt"));
+    Shell::SetDocumentOpener({});
+}
+
+} // namespace
