@@ -64,7 +64,8 @@ QGroupBox* Build(TModWindow& w, QWidget* page, const QStringList& switches, int 
             return r;
         };
         radio(QStringLiteral("fallnorm"), QStringLiteral("Normal"), 110)->setChecked(true);
-        radio(QStringLiteral("fallreal"), QStringLiteral("Realistic"), 110 + 80)->resize(86, 20);
+        // Side by side, both inside the narrowest group that takes them (270 wide).
+        radio(QStringLiteral("fallreal"), QStringLiteral("Realistic"), 110 + 76)->resize(80, 20);
         row = 118;
     }
     for (const QString& stem : switches) {

@@ -253,7 +253,7 @@ void TFCstrike::AdaptBotsPage()
     // hides whole, uncovering the editor's button beneath it.
     GroupBox16 = new QWidget(p);
     GroupBox16->setObjectName(QStringLiteral("GroupBox16"));
-    GroupBox16->setGeometry(0, 0, 571, 376);
+    GroupBox16->setGeometry(0, 0, 573, 368);
     GroupBox16->setAutoFillBackground(true);
     GroupBox16->setPalette(palette());
     for (QWidget* w : std::initializer_list<QWidget*>{TModWindow::Label86, spawnbot, GB_BotList, LabelDefSkill,

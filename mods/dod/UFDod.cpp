@@ -25,7 +25,7 @@ TFDod::~TFDod() = default;
 
 void TFDod::BuildGamePage(QWidget* p)
 {
-    QGroupBox* g = AddGroup(p, QStringLiteral("GB_GameSettings"), QStringLiteral("Game Settings"), 8, 8, 270, 362);
+    QGroupBox* g = AddGroup(p, QStringLiteral("GB_GameSettings"), QStringLiteral("Game Settings"), 8, 8, 270, 356);
     AddLabel(g, QStringLiteral("Lab_fraglimit"), QStringLiteral("Frag Limit"), 12, 32, 110);
     DD_fraglimit = AddNumber(g, QStringLiteral("DD_fraglimit"), 0, 999, 3, 140, 28, 56,
                              QStringLiteral("Maximum Frag points before changing map (0 = infinite)"));
@@ -55,7 +55,7 @@ void TFDod::BuildGamePage(QWidget* p)
     DD_friendlyfire = AddCheck(g, QStringLiteral("DD_friendlyfire"), QStringLiteral("Friendly Fire"), 12, 288, 240,
                                QStringLiteral("Allows firing to teammates"));
 
-    GB_misc = AddGroup(p, QStringLiteral("GB_misc"), QStringLiteral("Misc options"), 290, 8, 273, 362);
+    GB_misc = AddGroup(p, QStringLiteral("GB_misc"), QStringLiteral("Misc options"), 290, 8, 273, 356);
     // Each key chooser stands in its caption, as wide as the longest key name.
     int y = 30;
     Lab_Botmenu = AddLabel(GB_misc, QStringLiteral("Lab_Botmenu"),

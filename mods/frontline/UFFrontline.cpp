@@ -23,7 +23,7 @@ TFFrontline::~TFFrontline() = default;
 
 void TFFrontline::BuildGamePage(QWidget* p)
 {
-    QGroupBox* g = AddGroup(p, QStringLiteral("GB_GameSettings"), QStringLiteral("Game Settings"), 8, 8, 270, 362);
+    QGroupBox* g = AddGroup(p, QStringLiteral("GB_GameSettings"), QStringLiteral("Game Settings"), 8, 8, 270, 356);
     AddLabel(g, QStringLiteral("Lab_timelimit"), QStringLiteral("Time Limit"), 12, 32, 100);
     FL_timelimit = AddNumber(g, QStringLiteral("FL_timelimit"), 0, 90, 2, 130, 28, 56,
                              QStringLiteral("Maximum time before changing map (0 = infinite)"));
@@ -41,7 +41,7 @@ void TFFrontline::BuildGamePage(QWidget* p)
     FL_forcebalance = AddCheck(g, QStringLiteral("FL_forcebalance"), QStringLiteral("Force Balance"), 12, 216, 240,
                                QStringLiteral("Players cannot join the bigger team"));
 
-    GB_misc = AddGroup(p, QStringLiteral("GB_misc"), QStringLiteral("Misc Options"), 290, 8, 273, 362);
+    GB_misc = AddGroup(p, QStringLiteral("GB_misc"), QStringLiteral("Misc Options"), 290, 8, 273, 356);
     AddLabel(GB_misc, QStringLiteral("Lab_strafe"), QStringLiteral("Strafe"), 12, 32, 130);
     FL_strafe = AddNumber(GB_misc, QStringLiteral("FL_strafe"), 0, 100, 3, 150, 28, 56,
                           QStringLiteral("How often the bots strafe (percent)"));

@@ -27,11 +27,11 @@ void TFHolywars::BuildGamePage(QWidget* p)
                                        {QStringLiteral("friendlyfire"), QStringLiteral("weaponstay"),
                                         QStringLiteral("forcerespawn"), QStringLiteral("footsteps"),
                                         QStringLiteral("flashlight"), QStringLiteral("autocrosshair")},
-                                       8, 8, 270, 362);
+                                       8, 8, 270, 356);
     HW_Bottarget = AddCheck(g, QStringLiteral("HW_Bottarget"), QStringLiteral("Bots don't target"), 12, 322, 240,
                             QStringLiteral("The bots do not shoot at the players"));
 
-    GB_misc = AddGroup(p, QStringLiteral("GB_misc"), QStringLiteral("Misc Options"), 290, 8, 273, 362);
+    GB_misc = AddGroup(p, QStringLiteral("GB_misc"), QStringLiteral("Misc Options"), 290, 8, 273, 356);
     QLabel* l = AddLabel(GB_misc, QStringLiteral("Lab_strafe"), QStringLiteral("Strafe"), 12, 32, 130);
     HW_strafe = AddNumber(GB_misc, QStringLiteral("HW_strafe"), 0, 100, 3, 150, 28, 56,
                           QStringLiteral("How often the bots strafe (percent)"));

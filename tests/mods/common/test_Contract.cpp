@@ -24,6 +24,7 @@
 #include <QStyleOptionComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -327,6 +328,11 @@ protected:
 // Whether the widget shows when its window is shown and its page is the current one: the pages
 // of a tab widget other than the current one are hidden, but their controls are there for the
 // user all the same (a page the mod took out of its tabs is not).
+QString DebugRect(const QRect& r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 bool OnItsPage(const QWidget* widget, const QWidget* window)
 {
     for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
@@ -430,11 +436,44 @@ TEST_P(ModContract, NoCaptionIsCut)
                 << label->objectName().toStdString() << ": " << line.toStdString();
     }
     for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
-        if (!OnItsPage(button, w.get()) || button->text().isEmpty() || !qobject_cast<QCheckBox*>(button))
+        const bool box = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+        if (!OnItsPage(button, w.get()) || button->text().isEmpty() || !box)
             continue;
         EXPECT_LE(button->sizeHint().width(), button->width())
             << button->objectName().toStdString() << ": " << button->text().toStdString();
     }
+}
+
+// Every control lies inside its parent's frame on every page of the shown window: a group box
+// taller than its page loses its bottom border, a radio or check box wider than its group is cut
+// at the group's edge.
+TEST_P(ModContract, EveryControlLiesInsideItsParent)
+{
+    auto w = Open();
+    ASSERT_TRUE(w);
+    if (w->SBCreeBot && OnItsPage(w->SBCreeBot, w.get()))
+        w->SBCreeBotClick(false);
+    w->show();
+    QStringList outside;
+    for (int page = 0; page < w->PC->count(); ++page) {
+        w->PC->setCurrentIndex(page);
+        QWidget* sheet = w->PC->widget(page);
+        // The page's own rectangle is the room the tab widget gives it.
+        if (!w->PC->rect().contains(sheet->mapTo(w->PC, sheet->rect().bottomRight())))
+            outside << w->PC->tabText(page) + QStringLiteral(" stands out of the page control");
+        for (QWidget* c : sheet->findChildren<QWidget*>()) {
+            // Qt's own parts of a control (a spin box's edit field) are the control's business.
+            if (!c->isVisibleTo(w.get()) || c->objectName().startsWith(QLatin1String("qt_")) ||
+                c->isWindow())
+                continue;
+            if (!c->parentWidget()->rect().contains(c->geometry()))
+                outside << w->PC->tabText(page) + QStringLiteral(": ") + c->objectName() + QStringLiteral(" ") +
+                               DebugRect(c->geometry()) + QStringLiteral(" stands out of ") +
+                               c->parentWidget()->objectName() + QStringLiteral(" ") +
+                               DebugRect(c->parentWidget()->rect());
+        }
+    }
+    EXPECT_EQ(outside, QStringList());
 }
 
 TEST_P(ModContract, RestoreDefaultAndEmptyOrDamagedStoresLoadWithoutACrash)
