@@ -1,5 +1,6 @@
 #include "ui/UAbout.h"
 
+#include "platform/WindowBorder.h"
 #include "ui/ModalRunner.h"
 #include "ui/StoredPicture.h"
 
@@ -46,8 +47,9 @@ const struct TResourceLoader {
 } // namespace
 
 TAbout::TAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent)
 {
+    WindowBorder::Apply(*this, WindowBorder::TKind::Borderless);
     InitProgramResources();
     setObjectName(QStringLiteral("About"));
     setFixedSize(308, 232);

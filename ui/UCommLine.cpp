@@ -5,6 +5,7 @@
 #include "core/UInit.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "platform/WindowBorder.h"
 #include "ui/AuxStyle.h"
 
 #include <QDir>
@@ -14,8 +15,9 @@
 #include <QShowEvent>
 
 TCommLine::TCommLine(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent)
 {
+    WindowBorder::Apply(*this, WindowBorder::TKind::Dialog);
     setObjectName(QStringLiteral("CommLine"));
     setWindowTitle(QStringLiteral("Additional commands"));
     setModal(true);

@@ -3,6 +3,7 @@
 #include "core/UInit.h"
 #include "core/UQOR_Settings.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowBorder.h"
 #include "ui/AuxStyle.h"
 #include "ui/ModalRunner.h"
 
@@ -26,9 +27,9 @@ bool SamePath(const QString& a, const QString& b)
 } // namespace
 
 TEditor::TEditor(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
 {
+    WindowBorder::Apply(*this, WindowBorder::TKind::DialogWithMenu);
     setObjectName(QStringLiteral("Editor"));
     setWindowTitle(QStringLiteral("File Editor"));
     setModal(true);

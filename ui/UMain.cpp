@@ -9,6 +9,7 @@
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
+#include "platform/WindowBorder.h"
 #include "ui/ButtonWithColor.h"
 #include "ui/MainStyle.h"
 #include "ui/StoredPicture.h"
@@ -185,10 +186,9 @@ void TMain::ConfigureApplication()
 }
 
 TMain::TMain(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint)
+    : QMainWindow(parent, WindowBorder::Flags(WindowBorder::TKind::MainWindow))
 {
+    WindowBorder::Apply(*this, WindowBorder::TKind::MainWindow);
     Main = this;
     InitProgramResources();
     setObjectName(QStringLiteral("Main"));

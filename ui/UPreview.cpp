@@ -3,6 +3,7 @@
 #include "core/ModTable.h"
 #include "core/UInit.h"
 #include "platform/Jpeg.h"
+#include "platform/WindowBorder.h"
 #include "ui/AuxStyle.h"
 
 #include <QCloseEvent>
@@ -17,9 +18,9 @@
 TPreview* Preview = nullptr;
 
 TPreview::TPreview(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent)
 {
+    WindowBorder::Apply(*this, WindowBorder::TKind::ToolWithMenu);
     setObjectName(QStringLiteral("Preview"));
     setWindowTitle(QStringLiteral("Preview"));
     setFixedSize(171, 204);

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileSys.h"
 #include "platform/Registry.h"
+#include "platform/WindowBorder.h"
 #include "ui/AuxStyle.h"
 
 #include <QAction>
@@ -25,8 +26,9 @@ const QString CSWording = QStringLiteral("Enter the location of your Counter-Str
 } // namespace
 
 TRep::TRep(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent)
 {
+    WindowBorder::Apply(*this, WindowBorder::TKind::Dialog);
     setObjectName(QStringLiteral("Rep"));
     setWindowTitle(QStringLiteral("Game Directory"));
     setModal(true);

@@ -7,6 +7,7 @@
 #include "mods/common/ModCvars.h"
 #include "mods/common/ModLogic.h"
 #include "mods/common/ModWriters.h"
+#include "platform/WindowBorder.h"
 #include "ui/NumberEdit.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSys.h"
@@ -136,9 +137,9 @@ void TModWindow::BuildWindow()
 
     setObjectName(QStringLiteral("TF") + traits.Key);
     setWindowTitle(traits.Title);
-    // Single border, no title-bar buttons: the window closes through its own buttons (the
-    // window manager's close still reaches closeEvent, which does what Exit does).
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Single border, no title-bar buttons: the window closes through its own buttons (a window
+    // manager's close box, where it insists on one, reaches closeEvent, which does what Exit does).
+    WindowBorder::Apply(*this, WindowBorder::TKind::NoIcons);
     setFixedSize(577, 441);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(13);
