@@ -23,6 +23,25 @@ bool TitleWithoutMinimise(TKind kind)
 }
 
 #ifdef QORVANE_WINDOW_TYPES
+// A property's bytes when it has the type and format asked for; empty otherwise.
+QByteArray Property(Display* display, Window window, const char* name, Atom type, int format)
+{
+    Atom got = None;
+    int gotFormat = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QByteArray bytes;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 64, False, type, &got,
+                           &gotFormat, &count, &after, &data) == Success && data) {
+        // Xlib hands 32-bit items over as longs.
+        if (got == type && gotFormat == format)
+            bytes = QByteArray(reinterpret_cast<const char*>(data),
+                               int(count * (format == 32 ? sizeof(long) : 1)));
+        XFree(data);
+    }
+    return bytes;
+}
+
 // Openbox takes its buttons from the window type alone: whatever the Motif hints ask, it offers
 // minimise (and draws maximise) on every normal, dialog and utility window, and takes both away
 // from toolbars and menus only. Other window managers honour the Motif hints, and some of them
@@ -30,31 +49,14 @@ bool TitleWithoutMinimise(TKind kind)
 // window is hidden while it is open): so the type changes where the window manager is Openbox.
 bool ManagerIgnoresButtonHints(Display* display)
 {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    Window manager = 0;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                           &format, &count, &after, &data) == Success && data) {
-        if (type == XA_WINDOW && format == 32 && count == 1)
-            manager = *reinterpret_cast<Window*>(data);
-        XFree(data);
-    }
-    if (!manager)
+    const QByteArray check =
+        Property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 32);
+    if (check.size() != sizeof(long))
         return false;
-    QString managerName;
-    data = nullptr;
-    if (XGetWindowProperty(display, manager, name, 0, 64, False, utf8, &type, &format, &count, &after,
-                           &data) == Success && data) {
-        if (format == 8)
-            managerName = QString::fromUtf8(reinterpret_cast<char*>(data), int(count));
-        XFree(data);
-    }
-    return managerName.compare(QLatin1String("Openbox"), Qt::CaseInsensitive) == 0;
+    const Window manager = Window(*reinterpret_cast<const long*>(check.constData()));
+    const QByteArray name =
+        Property(display, manager, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", False), 8);
+    return QString::fromUtf8(name).compare(QLatin1String("Openbox"), Qt::CaseInsensitive) == 0;
 }
 
 // Puts the toolbar type first; the window manager takes the first type it knows, and the type Qt
