@@ -105,7 +105,7 @@ TManaged ShowManaged(QWidget& window)
     QElapsedTimer clock;
     clock.start();
     TManaged m;
-    while (clock.elapsed() < 5000) {
+    while (x() && clock.elapsed() < 5000) {
         QCoreApplication::processEvents();
         XSync(x(), False);
         m = x.Read(Window(window.winId()));
