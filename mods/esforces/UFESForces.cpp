@@ -11,6 +11,8 @@ QPointer<TFESForces> FESForces;
 TFESForces::TFESForces(QWidget* owner) : TModWindow(UESForces::Logic(), owner)
 {
     BuildWindow();
+    // Both skill sliders run from 1: these bots have no "Default" skill 0.
+    SkillFromOne();
 }
 
 TFESForces::~TFESForces() = default;

@@ -8,6 +8,8 @@ QPointer<TFSnarkWars> FSnarkWars;
 TFSnarkWars::TFSnarkWars(QWidget* owner) : TModWindow(USnarkwars::Logic(), owner)
 {
     BuildWindow();
+    // Both skill sliders run from 1: these bots have no "Default" skill 0.
+    SkillFromOne();
     GameSettings::UseTeamModButtonNames(*this);
 }
 

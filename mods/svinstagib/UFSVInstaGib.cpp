@@ -21,6 +21,8 @@ QPointer<TFSVInstaGib> FSVInstaGib;
 TFSVInstaGib::TFSVInstaGib(QWidget* owner) : TModWindow(USVInstaGib::Logic(), owner)
 {
     BuildWindow();
+    // Both skill sliders run from 1: these bots have no "Default" skill 0.
+    SkillFromOne();
     GameSettings::UseTeamModButtonNames(*this);
 }
 
