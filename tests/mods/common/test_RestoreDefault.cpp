@@ -3,6 +3,7 @@
 // mod's row says what its defaults do: whether they empty the map cycle, and the value each
 // edited control shows afterwards (its default, or the value the bot store gives back).
 #include "mods/common/ModTestEnv.h"
+#include "mods/common/EveryMod.h"
 
 #include "core/UInitMain.h"
 #include "mods/common/ModLogic.h"
@@ -23,6 +24,8 @@
 #include <memory>
 
 namespace {
+
+using namespace EveryMod;
 
 // A control, the value the user gives it, and the value it shows after Restore Default.
 struct TValue {
@@ -92,20 +95,6 @@ const TRestoreRow* RowOf(const QString& key)
     return nullptr;
 }
 
-QStringList RegisteredMods()
-{
-    QStringList keys;
-    for (const TModRow& row : ModTable::Rows())
-        if (row.Hooks.CreateWindow)
-            keys << row.Key;
-    return keys;
-}
-
-QString FolderOf(const TModRow& row)
-{
-    return row.Folder.isEmpty() ? QStringLiteral("valve") : row.Folder;
-}
-
 // What a control shows, as the test's tables write it.
 QString Shown(const QWidget* control)
 {
@@ -149,10 +138,7 @@ protected:
     RestoreDefault() : Env(GetParam(), FolderOf(*ModTable::Find(GetParam())), QString())
     {
         const TModRow& row = *ModTable::Find(GetParam());
-        if (row.HasBotSelector()) {
-            const TIniFile mods(UInit::ModsIniPath(row.ListKey));
-            UInit::SelectedBot = mods.ReadString(QStringLiteral("Default"), QStringLiteral("Bot1"), QString());
-        }
+        UInit::SelectedBot = FirstBot(row);
         Env.HL.AddMap(FolderOf(row), QStringLiteral("restore_map"));
         Env.HL.AddMap(QStringLiteral("valve"), QStringLiteral("restore_map"));
         TIniFile::FlushCache();
@@ -174,20 +160,6 @@ protected:
 
     TModTestEnv Env;
 };
-
-// Whether the user can reach the widget: its own page shown, or a page of a tab widget.
-bool Reachable(const QWidget* widget, const QWidget* window)
-{
-    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
-        if (!w->isHidden())
-            continue;
-        const auto* stack = qobject_cast<const QStackedWidget*>(w->parentWidget());
-        const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (!tabs || tabs->indexOf(const_cast<QWidget*>(w)) < 0)
-            return false;
-    }
-    return true;
-}
 
 TEST_P(RestoreDefault, EmptiesTheListsAndResetsTheValuesItsModSays)
 {
@@ -227,7 +199,7 @@ TEST_P(RestoreDefault, EmptiesTheListsAndResetsTheValuesItsModSays)
         w->MapDispo->item(at)->setSelected(true);
         w->AddMapClick();
     }
-    if (w->SBCreeBot && Reachable(w->SBCreeBot, w.get()))
+    if (w->SBCreeBot && OnItsPage(w->SBCreeBot, w.get()))
         w->SBCreeBot->click();
     for (const TValue& v : std::as_const(values)) {
         QWidget* c = control(v);
@@ -260,15 +232,6 @@ TEST_P(RestoreDefault, EmptiesTheListsAndResetsTheValuesItsModSays)
     for (const TValue& v : std::as_const(values))
         EXPECT_EQ(Shown(control(v)), QString::fromLatin1(v.Restored))
             << (v.Control ? v.Control : timeLimit.toStdString());
-}
-
-std::string ModName(const ::testing::TestParamInfo<QString>& info)
-{
-    std::string n = info.param.toStdString();
-    for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return n;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMod, RestoreDefault, ::testing::ValuesIn(RegisteredMods()), ModName);
