@@ -510,16 +510,20 @@ void TModLogic::ReadBotStore(bool settings)
             if (m_traits.Models == TModelSource::ClassList && !m_traits.ClassesPerSide)
                 bot[1] = ModClasses::ReadClassNumber(bot[1], m_traits.ClassNames.size(),
                                                      m_traits.ModeleDefault);
-            const QString skill = ini.ReadString(section, skillKey, QStringLiteral("0"));
+            QString skill = ini.ReadString(section, skillKey, QStringLiteral("0"));
             bool ok = false;
-            const int v = skill.trimmed().toInt(&ok);
-            // A skill that is no whole number reads as the bot's own default (0).
-            if (!ok)
-                bot[2] = QStringLiteral("0");
-            else if (v > maxSkill && !m_traits.PlainSkillKey)
+            int v = skill.trimmed().toInt(&ok);
+            // A skill that is no whole number reads as the key's default, the bot's own (0).
+            if (!ok) {
+                skill = QStringLiteral("0");
+                v = 0;
+            }
+            // Within the slider: one below it reads as its lowest (0, or 1 where the bots have no
+            // default skill), so the record holds what the slider shows.
+            if (v > maxSkill && !m_traits.PlainSkillKey)
                 bot[2] = QString::number(maxSkill);
-            else if (v < 0 && !m_traits.PlainSkillKey)
-                bot[2] = QStringLiteral("0");   // below every slider: the bot's own default
+            else if (v < qMax(0, lowest) && !m_traits.PlainSkillKey)
+                bot[2] = QString::number(qMax(0, lowest));
             else
                 bot[2] = skill;
             ReadBotRecord(ini, section, bot);
