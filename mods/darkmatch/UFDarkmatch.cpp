@@ -11,7 +11,8 @@ QPointer<TFDarkmatch> FDarkmatch;
 TFDarkmatch::TFDarkmatch(QWidget* owner) : TModWindow(UDarkmatch::Logic(), owner)
 {
     BuildWindow();
-    // Both skill sliders run from 1: these bots have no "Default" skill 0.
+    // The bot skill slider runs from 1, as the default one does: these bots have no "Default"
+    // skill 0.
     SkillFromOne();
     GameSettings::UseTeamModButtonNames(*this);
 }

@@ -11,7 +11,8 @@ QPointer<TFESForces> FESForces;
 TFESForces::TFESForces(QWidget* owner) : TModWindow(UESForces::Logic(), owner)
 {
     BuildWindow();
-    // Both skill sliders run from 1: these bots have no "Default" skill 0.
+    // The bot skill slider runs from 1, as the default one does: these bots have no "Default"
+    // skill 0.
     SkillFromOne();
 }
 

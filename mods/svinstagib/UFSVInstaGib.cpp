@@ -21,7 +21,8 @@ QPointer<TFSVInstaGib> FSVInstaGib;
 TFSVInstaGib::TFSVInstaGib(QWidget* owner) : TModWindow(USVInstaGib::Logic(), owner)
 {
     BuildWindow();
-    // Both skill sliders run from 1: these bots have no "Default" skill 0.
+    // The bot skill slider runs from 1, as the default one does: these bots have no "Default"
+    // skill 0.
     SkillFromOne();
     GameSettings::UseTeamModButtonNames(*this);
 }
