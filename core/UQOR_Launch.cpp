@@ -351,14 +351,35 @@ bool PrepareLaunch(QString* error)
     return true;
 }
 
+namespace {
+
+// The game folder named as it lies below the Half-Life folder: the game looks the -game value up
+// as it is given, and on a case-sensitive disk "globalwarfare" names no folder "GlobalWarfare".
+// A name that is no folder there is given as it is.
+QString GameFolderOnDisk(const QString& gameDir)
+{
+    if (gameDir.isEmpty() || UInit::HLPath.isEmpty())
+        return gameDir;
+    const QString path = FileSys::Resolve(FileSys::JoinPath(UInit::HLPath, gameDir));
+    if (!FileSys::DirectoryExists(path))
+        return gameDir;
+    const QString below = QDir(FileSys::Resolve(UInit::HLPath)).relativeFilePath(path);
+    return below.startsWith(QLatin1String("..")) ? gameDir : below;
+}
+
+} // namespace
+
 QString LaunchGameDir()
 {
     const TModRow* row = ModTable::Selected();
+    QString gameDir;
     if (row && row->Profile.LaunchGameDir)
-        return row->Profile.LaunchGameDir();
-    if (row && !row->GameDir.isEmpty())
-        return row->GameDir;
-    return UInit::SelectedMod.toLower();
+        gameDir = row->Profile.LaunchGameDir();
+    else if (row && !row->GameDir.isEmpty())
+        gameDir = row->GameDir;
+    else
+        gameDir = UInit::SelectedMod.toLower();
+    return GameFolderOnDisk(gameDir);
 }
 
 TLaunchCommand BuildLaunchCommand(const QString& gameDir)

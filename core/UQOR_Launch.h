@@ -48,7 +48,8 @@ QByteArray FilterCfgText(const QByteArray& text, const QVector<TCVar>& managed,
                          bool* changed = nullptr);
 
 // The -game value of the selected mod: its profile's LaunchGameDir when it has one, otherwise
-// the row's GameDir, otherwise the key in lower case.
+// the row's GameDir, otherwise the key in lower case; named with the case of the folder found
+// below the Half-Life folder (as given when there is none).
 QString LaunchGameDir();
 
 // The command for gameDir from the current settings: parameters with or without automatic

@@ -444,12 +444,17 @@ void TModLogic::ShowFirstBot(TModView& v)
 
 void TModLogic::ReadBotsIni()
 {
+    ReadBotStore(true);
+}
+
+void TModLogic::ReadBotStore(bool settings)
+{
     TModView* v = View();
     if (v && !v->HasBotList() && m_traits.StoreWithoutBotsPage) {
         const UInit::TLoadingGuard loading;
         Bots().clear();
         State.BotCount = 0;
-        if (FileSys::FileExists(BotsIniPath()))
+        if (settings && FileSys::FileExists(BotsIniPath()))
             ReadDefaultSection(TIniFile(BotsIniPath()));
         return;
     }
@@ -463,7 +468,8 @@ void TModLogic::ReadBotsIni()
     if (!FileSys::FileExists(path)) {
         // No store reads as a store without the keys: the first save then writes what a later
         // read would give.
-        ModStore::ApplyDefaults(*v, StoreRows());
+        if (settings)
+            ModStore::ApplyDefaults(*v, StoreRows());
         const bool outsideEditor = m_traits.OutsideBotEditor && !State.BotEditor.isEmpty();
         if (!outsideEditor)
             Dialogs::ShowWarning(QStringLiteral("Bots definition file empty. No bot loaded.\r\n"
@@ -474,16 +480,20 @@ void TModLogic::ReadBotsIni()
         const QString skillKey = SkillKey();
         const int numbot = qBound(0, ini.ReadInteger(kDefault, QStringLiteral("numbot"), 0),
                                   kMaxStoredBots);
-        TBotsPageValues shown;
-        shown.DefaultSkill = ini.ReadInteger(kDefault, skillKey, shown.DefaultSkill);
-        shown.SpawnBot = ini.ReadInteger(kDefault, QStringLiteral("spawnbot"), shown.SpawnBot);
-        if (m_traits.ChatKeys) {
-            shown.ChatFreq = ini.ReadInteger(kDefault, QStringLiteral("Chatfreq"), shown.ChatFreq);
-            shown.ChatFreqKill = ini.ReadInteger(kDefault, QStringLiteral("Chatfreq_kill"), shown.ChatFreqKill);
-            shown.ChatFreqDied = ini.ReadInteger(kDefault, QStringLiteral("Chatfreq_died"), shown.ChatFreqDied);
+        if (settings) {
+            TBotsPageValues shown;
+            shown.DefaultSkill = ini.ReadInteger(kDefault, skillKey, shown.DefaultSkill);
+            shown.SpawnBot = ini.ReadInteger(kDefault, QStringLiteral("spawnbot"), shown.SpawnBot);
+            if (m_traits.ChatKeys) {
+                shown.ChatFreq = ini.ReadInteger(kDefault, QStringLiteral("Chatfreq"), shown.ChatFreq);
+                shown.ChatFreqKill =
+                    ini.ReadInteger(kDefault, QStringLiteral("Chatfreq_kill"), shown.ChatFreqKill);
+                shown.ChatFreqDied =
+                    ini.ReadInteger(kDefault, QStringLiteral("Chatfreq_died"), shown.ChatFreqDied);
+            }
+            v->ShowBotsPageValues(shown, m_traits.ChatKeys);
+            ReadDefaultSection(ini);
         }
-        v->ShowBotsPageValues(shown, m_traits.ChatKeys);
-        ReadDefaultSection(ini);
 
         int lowest = 0;
         int maxSkill = MaxSkill();
@@ -500,16 +510,20 @@ void TModLogic::ReadBotsIni()
             if (m_traits.Models == TModelSource::ClassList && !m_traits.ClassesPerSide)
                 bot[1] = ModClasses::ReadClassNumber(bot[1], m_traits.ClassNames.size(),
                                                      m_traits.ModeleDefault);
-            const QString skill = ini.ReadString(section, skillKey, QStringLiteral("0"));
+            QString skill = ini.ReadString(section, skillKey, QStringLiteral("0"));
             bool ok = false;
-            const int v = skill.trimmed().toInt(&ok);
-            // A skill that is no whole number reads as the bot's own default (0).
-            if (!ok)
-                bot[2] = QStringLiteral("0");
-            else if (v > maxSkill && !m_traits.PlainSkillKey)
+            int v = skill.trimmed().toInt(&ok);
+            // A skill that is no whole number reads as the key's default, the bot's own (0).
+            if (!ok) {
+                skill = QStringLiteral("0");
+                v = 0;
+            }
+            // Within the slider: one below it reads as its lowest (0, or 1 where the bots have no
+            // default skill), so the record holds what the slider shows.
+            if (v > maxSkill && !m_traits.PlainSkillKey)
                 bot[2] = QString::number(maxSkill);
-            else if (v < 0 && !m_traits.PlainSkillKey)
-                bot[2] = QStringLiteral("0");   // below every slider: the bot's own default
+            else if (v < qMax(0, lowest) && !m_traits.PlainSkillKey)
+                bot[2] = QString::number(qMax(0, lowest));
             else
                 bot[2] = skill;
             ReadBotRecord(ini, section, bot);
@@ -694,7 +708,9 @@ void TModLogic::RestoreDefaults()
     if (!View())
         return;
     LoadDefaults();
-    if (m_traits.HasBotsPage)
+    if (m_traits.HasBotsPage && m_traits.RestoreReadsOnlyBots)
+        ReadBotStore(false);
+    else if (m_traits.HasBotsPage)
         ReadBotsIni();
     // The chat file is the bot program's text, not a default: it is read again, so a save
     // after "Restore Default" does not empty it.
@@ -828,13 +844,32 @@ QStringList TModLogic::BotMenuBind(const TBotFileContext& c) const
     return {ModWriters::BindLine(key, command)};
 }
 
+namespace {
+
+// One word the engine's bind reads as a key name: printable ASCII without a blank, a quote or
+// ";", which would end the name or the command inside the bind line.
+bool IsKeyWord(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || c == QLatin1Char('"') || c == QLatin1Char('\'') ||
+            c == QLatin1Char(';'))
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool TModLogic::AppendExecBind(const TIniFile& mods, const QString& section, QString& error) const
 {
     // Read at launch, not kept from the window's last visit: a launch needs no open window.
     const QString command = mods.ReadString(section, QStringLiteral("execcmd"), QString());
+    const QString stored = TIniFile(BotsIniPath()).ReadString(kDefault, QStringLiteral("ExecKey"), QString());
     QString key;
-    UInit::KeyToHLKey(TIniFile(BotsIniPath()).ReadString(kDefault, QStringLiteral("ExecKey"), QString()),
-                      key);
+    UInit::KeyToHLKey(stored, key);
+    if (key.isEmpty() && m_traits.ExecKeyAsStored && IsKeyWord(stored))
+        key = stored;
     // Without a key that translates there is nothing to bind; the same line twice would only
     // pile up at every launch.
     if (command.isEmpty() || key.isEmpty())

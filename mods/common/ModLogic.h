@@ -140,6 +140,9 @@ struct TModTraits {
     // At launch, after the bot file: bind "<ExecKey>" "<execcmd>" appended to config.cfg once,
     // with execcmd read from the bot's section and the key from the bot store's [Default].
     bool ExecBind = false;
+    // With ExecBind: a stored key the key table does not list ("MOUSE3") is bound as it is, when
+    // it is one word the engine reads as a key name (no blank, quote or ";"); otherwise no bind.
+    bool ExecKeyAsStored = false;
     // The chat-file chooser (<Prefix>_Selectchat): the folder below <moddir> its names lie in
     // ("plbot\" for PlBot's; empty: <moddir> itself).
     QString ChatChooserFolder;
@@ -148,6 +151,10 @@ struct TModTraits {
     bool ValveMaps = false;
     // Restore Default empties the map cycle as well (LoadDefaults clears it).
     bool DefaultsEmptyMapCycle = false;
+    // The bot store's settings ([Default] and the mod's own sections) are the mod's game
+    // settings, read by LoadConf alone: Restore Default leaves them at LoadDefaults' values and
+    // reads back only the bots.
+    bool RestoreReadsOnlyBots = false;
     // Every bot of the mod's bot file joins the game: CheckConf refuses more bots than the
     // server leaves room for (AddbotFile::TooManyBots).
     bool EveryBotJoins = false;
@@ -279,7 +286,8 @@ public:
     static int MostBots();
     // The row's LaunchWriters: WriteLiblist, then WriteBotCfg.
     virtual bool LaunchWriters(QString& error);
-    // "Restore Default" after its confirmation: LoadDefaults, ReadBotsIni, the chat memo reread.
+    // "Restore Default" after its confirmation: LoadDefaults, ReadBotsIni (only the bots where the
+    // traits say RestoreReadsOnlyBots), the chat memo reread.
     virtual void RestoreDefaults();
     // The bot creation handler's values (random or plain).
     virtual TBot NewBot(bool random);
@@ -367,6 +375,9 @@ public:
     void RegisterHooks(std::function<QDialog*(QWidget* owner)> createWindow);
 
 protected:
+    // ReadBotsIni's body; without settings it reads only the bots (count and records), leaving
+    // the store's settings rows and the Bots page's values as they are.
+    void ReadBotStore(bool settings);
     // The first step of every reading of the bots: no records, an empty list (without the
     // selection signals that would show a bot) and empty bot fields.
     void ClearBotList(TModView& v);

@@ -11,6 +11,9 @@ QPointer<TFDarkmatch> FDarkmatch;
 TFDarkmatch::TFDarkmatch(QWidget* owner) : TModWindow(UDarkmatch::Logic(), owner)
 {
     BuildWindow();
+    // The bot skill slider runs from 1, as the default one does: these bots have no "Default"
+    // skill 0.
+    SkillFromOne();
     GameSettings::UseTeamModButtonNames(*this);
 }
 

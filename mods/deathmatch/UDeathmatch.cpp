@@ -68,6 +68,10 @@ TModTraits DeathmatchTraits()
     s.MapConfig = true;
     s.MapConfigMarks = true;
     s.MapConfigOpens = true;
+    // Restore Default starts afresh: no map cycle, and the game settings the store keeps beside
+    // the bots at their defaults (LoadConf alone reads them back).
+    s.DefaultsEmptyMapCycle = true;
+    s.RestoreReadsOnlyBots = true;
     s.Profile.DeathmatchStockMaps = true;
     s.Profile.PreviewFollows = true;
     s.Profile.BotLibraryFolder = QStringLiteral("valve");

@@ -8,6 +8,9 @@ QPointer<TFExtreme> FExtreme;
 TFExtreme::TFExtreme(QWidget* owner) : TModWindow(UExtreme::Logic(), owner)
 {
     BuildWindow();
+    // The bot skill slider runs from 1, as the default one does: these bots have no "Default"
+    // skill 0.
+    SkillFromOne();
     GameSettings::UseTeamModButtonNames(*this);
 }
 

@@ -11,6 +11,9 @@ QPointer<TFESForces> FESForces;
 TFESForces::TFESForces(QWidget* owner) : TModWindow(UESForces::Logic(), owner)
 {
     BuildWindow();
+    // The bot skill slider runs from 1, as the default one does: these bots have no "Default"
+    // skill 0.
+    SkillFromOne();
 }
 
 TFESForces::~TFESForces() = default;

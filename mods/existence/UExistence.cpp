@@ -37,6 +37,7 @@ TModTraits ExistenceTraits()
     s.RequiredWaypointKey = QStringLiteral("waypt");
     s.OutsideBotEditor = true;
     s.ExecBind = true;
+    s.ExecKeyAsStored = true;
     // Restore Default starts the map cycle afresh.
     s.DefaultsEmptyMapCycle = true;
     s.Liblist = {.Game = {"Existence", " // Game title"}, .UrlInfo = {"www.existence-mod.com", " // Info URL"},

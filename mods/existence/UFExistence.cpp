@@ -55,6 +55,8 @@ void TFExistence::BuildGamePage(QWidget* p)
 
 void TFExistence::BuildExtraPages(QTabWidget*)
 {
+    // A static caption only: the waypoint folder comes from the bot's "waypath", not from a chooser.
+    AddLabel(TS_Maps, QStringLiteral("Lab_WayDir"), QStringLiteral("Waypoints directory"), 266, 326, 200);
     spawnbot->SetRange(1, 13);
     spawnbot->setToolTip(QStringLiteral("Number of bots to spawn in the game."));
     AddLabel(GB_BotProp, QStringLiteral("LabelTeam"), QStringLiteral("Team"), 10, 124, 45);

@@ -36,6 +36,9 @@ TModTraits GlobalTraits()
     s.Profile.PictureFolder = QStringLiteral("Global\\");
     s.Profile.SidePictures = true;
     s.TemplateControls = {
+        // The default-skill slider's end labels, under the names its window gives them.
+        {.Name = "Label13", .As = "Label2"},
+        {.Name = "Label15", .As = "Label4"},
         {.Name = "LabelModel", .Caption = "Class"},
     };
     return s;

@@ -43,6 +43,8 @@ TModTraits GoldeneyeTraits()
     s.WaypointKey.clear();
     s.Models = TModelSource::OwnFolder;
     s.EveryBotJoins = true;
+    // Restore Default starts the map cycle afresh.
+    s.DefaultsEmptyMapCycle = true;
     s.Profile.PreviewFollows = true;
     // The "ge2..." and "ge3..." maps are not playable in a multiplayer game.
     s.Profile.HidesMap = [](const QString& map) {

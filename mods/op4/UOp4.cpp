@@ -57,6 +57,8 @@ TModTraits Op4Traits()
     s.OutsideBotEditor = true;
     s.MapConfig = true;
     s.MapConfigOpens = true;
+    // Restore Default starts the map cycle afresh.
+    s.DefaultsEmptyMapCycle = true;
     TModProfile& p = s.Profile;
     p.PictureFolder = QStringLiteral("op4\\");
     p.PreviewFollows = true;

@@ -49,6 +49,8 @@ TModTraits RocketTraits()
     s.MapConfig = true;
     s.MapConfigMarks = true;
     s.MapConfigOpens = true;
+    // Restore Default starts the map cycle afresh.
+    s.DefaultsEmptyMapCycle = true;
     TModProfile& p = s.Profile;
     p.OwnBotRecords = true;
     p.DeathmatchStockMaps = true;

@@ -8,6 +8,9 @@ QPointer<TFSnarkWars> FSnarkWars;
 TFSnarkWars::TFSnarkWars(QWidget* owner) : TModWindow(USnarkwars::Logic(), owner)
 {
     BuildWindow();
+    // The bot skill slider runs from 1, as the default one does: these bots have no "Default"
+    // skill 0.
+    SkillFromOne();
     GameSettings::UseTeamModButtonNames(*this);
 }
 

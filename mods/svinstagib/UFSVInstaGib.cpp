@@ -21,6 +21,9 @@ QPointer<TFSVInstaGib> FSVInstaGib;
 TFSVInstaGib::TFSVInstaGib(QWidget* owner) : TModWindow(USVInstaGib::Logic(), owner)
 {
     BuildWindow();
+    // The bot skill slider runs from 1, as the default one does: these bots have no "Default"
+    // skill 0.
+    SkillFromOne();
     GameSettings::UseTeamModButtonNames(*this);
 }
 

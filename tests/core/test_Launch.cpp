@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QToolButton>
@@ -289,12 +290,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TModCase{"Op4", "gearbox", " -console -game gearbox +sv_lan 1 +maxplayers 32 +connect +map op4_bootcamp"},
         TModCase{"Rocket", "rockcrowbar", " -console -game rockcrowbar +sv_lan 1 +maxplayers 32 +connect +map boot_camp"},
-        TModCase{"Dod", "DoD", " -console -game dod +sv_lan 1 +maxplayers 32 +connect +map dod_caen"},
+        TModCase{"Dod", "DoD", " -console -game DoD +sv_lan 1 +maxplayers 32 +connect +map dod_caen"},
         TModCase{"Botm", "botm", " -console -game botm +sv_lan 1 +maxplayers 32 +connect +map BOTM_Asteroid"},
         // A mod without a bot selector launches with nothing picked.
         TModCase{"Gathering", "gathering", " -console -game gathering +sv_lan 1 +maxplayers 32 +connect +map tg_ramp"},
         TModCase{"SVInstaGib", "svinstagib", " -console -game svinstagib +sv_lan 1 +maxplayers 32 +connect +map boot_camp"}),
     [](const auto& info) { return std::string(info.param.Key); });
+
+// Every mod with a folder of its own, by the mod table: the game is given its folder with the case
+// the folder has on disk (here every letter the other way round from the table's), so a
+// case-sensitive disk finds it; the command line and log.txt say the same.
+class LaunchFolderCaseTest : public LaunchTest, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(LaunchFolderCaseTest, GameFolderTakesTheCaseOnDisk)
+{
+    const TModRow& identity = *ModTable::Find(GetParam());
+    QString onDisk;
+    for (const QChar c : identity.Folder)
+        onDisk += c.isUpper() ? c.toLower() : c.toUpper();
+    // No other spelling of the folder lies beside it (the fixture's own cstrike among them).
+    for (const QString& other : QDir(m_hl.Root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!other.compare(onDisk, Qt::CaseInsensitive))
+            QDir(m_hl.Path(other)).removeRecursively();
+    const TModRow* row = SelectMod(GetParam(), onDisk);
+    ASSERT_NE(row, nullptr);
+    ExpectGameRun(QStringLiteral("hl.exe"), QStringLiteral(" -console -game ") + onDisk +
+                                                QStringLiteral(" +sv_lan 1 +maxplayers 32 +connect +map ") +
+                                                row->StartMap);
+}
+
+QStringList ModsWithTheirOwnFolder()
+{
+    QStringList keys;
+    for (const TModRow& row : ModTable::Rows())
+        if (!row.Folder.isEmpty())
+            keys << row.Key;
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMod, LaunchFolderCaseTest, ::testing::ValuesIn(ModsWithTheirOwnFolder()),
+                         [](const auto& info) { return info.param.toStdString(); });
 
 TEST_F(LaunchTest, ModWithoutBotSelectorNeedsNoSelection)
 {

@@ -3,6 +3,7 @@
 // store load without a crash; a mod that writes its files at launch writes liblist.gam; letters in
 // a stored number or flag write the same files as the key left out.
 #include "mods/common/ModTestEnv.h"
+#include "mods/common/EveryMod.h"
 
 #include "core/UInitMain.h"
 #include "mods/common/ModLogic.h"
@@ -33,28 +34,7 @@
 
 namespace {
 
-QStringList RegisteredMods()
-{
-    QStringList keys;
-    for (const TModRow& row : ModTable::Rows())
-        if (row.Hooks.CreateWindow)
-            keys << row.Key;
-    return keys;
-}
-
-// The first bot the mod's Mods file offers ("" for a mod without a choice of bot).
-QString FirstBot(const TModRow& row)
-{
-    if (!row.HasBotSelector())
-        return QString();
-    const TIniFile mods(UInit::ModsIniPath(row.ListKey));
-    return mods.ReadString(QStringLiteral("Default"), QStringLiteral("Bot1"), QString());
-}
-
-QString FolderOf(const TModRow& row)
-{
-    return row.Folder.isEmpty() ? QStringLiteral("valve") : row.Folder;
-}
+using namespace EveryMod;
 
 // Every bot program the mod's Mods file offers ("" alone for a mod without a choice of bot).
 QStringList OfferedBots(const TModRow& row)
@@ -325,34 +305,9 @@ protected:
     TModTestEnv Env;
 };
 
-// Whether the widget shows when its window is shown and its page is the current one: the pages
-// of a tab widget other than the current one are hidden, but their controls are there for the
-// user all the same (a page the mod took out of its tabs is not).
 QString DebugRect(const QRect& r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-bool OnItsPage(const QWidget* widget, const QWidget* window)
-{
-    for (const QWidget* w = widget; w && w != window; w = w->parentWidget()) {
-        if (!w->isHidden())
-            continue;
-        const auto* stack = qobject_cast<const QStackedWidget*>(w->parentWidget());
-        const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (!tabs || tabs->indexOf(const_cast<QWidget*>(w)) < 0)
-            return false;
-    }
-    return true;
-}
-
-std::string ModName(const ::testing::TestParamInfo<QString>& info)
-{
-    std::string n = info.param.toStdString();
-    for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return n;
 }
 
 TEST_P(ModContract, OpensAndASaveReloadsAsTheSameStore)

@@ -62,7 +62,7 @@ TEST_P(DarkmatchFromMain, PickEditApplyAndLaunchWriteTheModsFiles)
                     "chatfreq_kill=20", "chatfreq_died=10", "[Bot 1]", "nom=NewBot",
                     "modele=gordon", "skill5=1"}));
 
-    EXPECT_EQ(road.Launch(), ListenArgs(QStringLiteral("darkmatch"), QStringLiteral("dm_complex")))
+    EXPECT_EQ(road.Launch(), ListenArgs(QStringLiteral("Darkmatch"), QStringLiteral("dm_complex")))
         << road.Shown().toStdString();
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("liblist.gam"))),
               Crlf({"game \"Darkmatch Alpha 1\"        //Game title",

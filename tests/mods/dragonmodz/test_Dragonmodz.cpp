@@ -104,8 +104,10 @@ TEST(DragonmodzFromMainWindow, PickEditApplyAndLaunch)
     main.SB_HLClick();
     ASSERT_TRUE(env.HL.WaitForRuns(1)) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
     const FakeHalfLife::TRun run = env.HL.RecordedRuns().front();
+    // The folder named as it lies on disk: a case-sensitive disk has no "dragonmodz".
     EXPECT_EQ(run.Args.mid(0, 3), (QStringList{QStringLiteral("-console"), QStringLiteral("-game"),
-                                               QStringLiteral("dragonmodz")}));
+                                               QStringLiteral("DragonmodZ")}));
+    EXPECT_TRUE(TModTestEnv::Read(env.ProgramFile(QStringLiteral("log.txt"))).startsWith(" -console -game DragonmodZ "));
     EXPECT_EQ(run.Args.last(), QStringLiteral("dmz_astroid"));
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("listenserver.cfg"))),
               Crlf({"//mp_flashlight 0", "//mp_falldamage 0", "//mp_teamlist \"a;b\"", "sv_gravity 800"}));

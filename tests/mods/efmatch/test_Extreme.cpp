@@ -103,7 +103,7 @@ TEST_F(ExtremeTest, StoredBotsReadWithinTheirRangesAndThePlainBotIsDrake)
         const char* Skill;
         int Shown;
         const char* Kept;
-    } cases[] = {{"9", 5, "5"}, {"abc", 0, "0"}, {"3", 3, "3"}};
+    } cases[] = {{"9", 5, "5"}, {"abc", 1, "1"}, {"0", 1, "1"}, {"3", 3, "3"}};   // the slider counts from 1
     for (const auto& c : cases) {
         Store("[Default]\r\nnumbot=1\r\n[Bot 1]\r\nnom=Alpha\r\nmodele=gina\r\nskill5=" + QByteArray(c.Skill) + "\r\n");
         auto w = Open();

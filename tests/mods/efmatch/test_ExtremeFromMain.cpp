@@ -74,7 +74,7 @@ TEST_P(ExtremeFromMain, PickEditApplyAndLaunchWriteTheModsFiles)
                     "chatfreq_kill=20", "chatfreq_died=10", "[Bot 1]", "nom=NewBot",
                     "modele=drake", "skill5=2"}));
 
-    EXPECT_EQ(road.Launch(), ListenArgs(QStringLiteral("efmatch"), QStringLiteral("dm_Bridge")))
+    EXPECT_EQ(road.Launch(), ListenArgs(QStringLiteral("EFMatch"), QStringLiteral("dm_Bridge")))
         << road.Shown().toStdString();
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("liblist.gam"))),
               Crlf({"game \"Extreme Fragmatch\"", "url_info \"\"", "url_dl \"\"", "version \"0.1\"",

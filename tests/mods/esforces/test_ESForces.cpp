@@ -55,7 +55,7 @@ TEST(ESForcesFromMain, PickEditApplyAndLaunchWriteTheModsFiles)
                     "chatfreq_kill=20", "chatfreq_died=10", "[Bot 1]", "nom=NewBot",
                     "modele=goku", "skill5=1"}));
 
-    EXPECT_EQ(road.Launch(), ListenArgs(QStringLiteral("esforces"), QStringLiteral("esf_CellArena")))
+    EXPECT_EQ(road.Launch(), ListenArgs(QStringLiteral("ESForces"), QStringLiteral("esf_CellArena")))
         << road.Shown().toStdString();
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("liblist.gam"))),
               Crlf({"//  ESForce Game Info file", "game \"Earth`s Special Forces\"",

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -257,9 +258,35 @@ INSTANTIATE_TEST_SUITE_P(
                   "name \"Me\"\r\nbind \"KP_5\" \"exec bot.cfg\"\r\n"},
         TBindCase{"KeyUnset", "execcmd=exec bot.cfg\r\n", "", true, "name \"Me\"\r\n"},
         TBindCase{"NoCommand", "", "ExecKey=F8\r\n", true, "name \"Me\"\r\n"},
+        // A key the key table does not list is bound as stored when the engine reads it as one
+        // key name; a blank, a quote or ";" would break the bind line, so there is none then.
+        TBindCase{"KeyOutsideTheTable", "execcmd=exec bot.cfg\r\n", "ExecKey=MOUSE3\r\n", true,
+                  "name \"Me\"\r\nbind \"MOUSE3\" \"exec bot.cfg\"\r\n"},
+        TBindCase{"KeyWithABlank", "execcmd=exec bot.cfg\r\n", "ExecKey=Num Pad 9\r\n", true, "name \"Me\"\r\n"},
+        TBindCase{"KeyWithAQuote", "execcmd=exec bot.cfg\r\n", "ExecKey=F\"8\r\n", true, "name \"Me\"\r\n"},
+        TBindCase{"KeyWithASemicolon", "execcmd=exec bot.cfg\r\n", "ExecKey=F8;quit\r\n", true,
+                  "name \"Me\"\r\n"},
         TBindCase{"EditorBot", "execcmd=exec bot.cfg\r\nBotEditor=tbcc.exe\r\n", "ExecKey=F8\r\n", false,
                   "name \"Me\"\r\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The Maps page carries the caption "Waypoints directory" in a free place of the page.
+TEST_F(Existence, TheMapsPageNamesTheWaypointsDirectory)
+{
+    auto w = Open();
+    QList<QLabel*> found;
+    for (QLabel* label : w->TS_Maps->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Waypoints directory"))
+            found << label;
+    ASSERT_EQ(found.size(), 1);
+    const QLabel* label = found.front();
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_TRUE(w->TS_Maps->rect().contains(label->geometry()));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    for (const QWidget* other : w->TS_Maps->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != label && !other->isHidden())
+            EXPECT_FALSE(other->geometry().intersects(label->geometry())) << other->objectName().toStdString();
+}
 
 TEST_F(Existence, AMissingConfigIsNoError)
 {

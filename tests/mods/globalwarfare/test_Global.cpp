@@ -105,8 +105,10 @@ TEST(GlobalFromMainWindow, PickEditApplyAndLaunch)
     main.SB_HLClick();
     ASSERT_TRUE(env.HL.WaitForRuns(1)) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
     const FakeHalfLife::TRun run = env.HL.RecordedRuns().front();
+    // The folder named as it lies on disk: a case-sensitive disk has no "globalwarfare".
     EXPECT_EQ(run.Args.mid(0, 3), (QStringList{QStringLiteral("-console"), QStringLiteral("-game"),
-                                               QStringLiteral("globalwarfare")}));
+                                               QStringLiteral("GlobalWarfare")}));
+    EXPECT_TRUE(TModTestEnv::Read(env.ProgramFile(QStringLiteral("log.txt"))).startsWith(" -console -game GlobalWarfare "));
     EXPECT_EQ(run.Args.last(), QStringLiteral("gw_desert"));
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("liblist.gam"))),
               Crlf({"game \"Global Warfare \"", "url_info \"www.globalwarfare.net\"", "url_dl \"\" ",
@@ -244,6 +246,39 @@ TEST_F(GlobalTest, FriendlyFireReadsBackAndEveryEditAsksBeforeExit)
     Env.Dialogs.ExpectConfirm(false);
     w->BClose->click();
     EXPECT_EQ(Env.Dialogs.Texts(), QStringList{QStringLiteral("Do you want to save your settings ?")});
+}
+
+// The default-skill slider's end captions are Label2 at its left end and Label4 at its right end
+// (the bot skill's Label1 and Label67); a bot counting from the worst swaps all four.
+TEST_F(GlobalTest, SkillEndCaptionsAreNamedAndPlacedAsTheWindowGivesThem)
+{
+    WriteStore("[Default]\r\nnumbot=0\r\n");
+    const struct {
+        const char* Section;
+        const char* Low;
+        const char* High;
+    } cases[] = {{"dll=dlls\\hpb_bot.dll\r\n", "Good", "Bad"},
+                 {"dll=dlls\\hpb_bot.dll\r\nskill0=worst\r\n", "Bad", "Good"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Section);
+        WriteMods(c.Section);
+        auto w = Open();
+        auto* low = w->findChild<QLabel*>(QStringLiteral("Label2"));
+        auto* high = w->findChild<QLabel*>(QStringLiteral("Label4"));
+        ASSERT_TRUE(low && high);
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label13")), nullptr);
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label15")), nullptr);
+        for (const auto& [label, text] : {std::pair{low, c.Low}, std::pair{w->Label1, c.Low},
+                                          std::pair{high, c.High}, std::pair{w->Label67, c.High}})
+            EXPECT_EQ(label->text(), QString::fromLatin1(text)) << label->objectName().toStdString();
+        // Under the default-skill slider, one at each end.
+        const QRect slider = w->defskill->geometry();
+        EXPECT_EQ(low->parentWidget(), w->defskill->parentWidget());
+        EXPECT_LE(qAbs(low->x() - slider.left()), 8);
+        EXPECT_LE(qAbs(high->geometry().right() - slider.right()), 45);
+        EXPECT_GE(low->y(), slider.bottom());
+        EXPECT_EQ(high->y(), low->y());
+    }
 }
 
 TEST_F(GlobalTest, RandomBotsStayWithinTheListsAndTheSlider)
