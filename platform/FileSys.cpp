@@ -690,6 +690,18 @@ int CopyMode(const QString&)
 }
 #endif
 
+// Why a file cannot be replaced by a write, or an empty string.
+QString TargetRefused(const QFileInfo& target)
+{
+    if (target.isDir())
+        return QStringLiteral("it is a folder");
+    // The replacement is a new file, so a read-only target would be replaced silently; a
+    // read-only file must stay as it is, as it did on Windows.
+    if (target.exists() && !Writable(target.filePath()))
+        return QStringLiteral("the file is read-only");
+    return QString();
+}
+
 // The one road of every write. mode: the new file's mode (a copy keeps its source's), or -1 for
 // the target's own (a new file: what the umask allows).
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error, int newMode = -1)
@@ -706,12 +718,8 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
         return false;
     };
     const QFileInfo target(p);
-    if (target.isDir())
-        return fail(QStringLiteral("it is a folder"));
-    // The replacement is a new file, so a read-only target would be replaced silently; a
-    // read-only file must stay as it is, as it did on Windows.
-    if (target.exists() && !Writable(p))
-        return fail(QStringLiteral("the file is read-only"));
+    if (const QString why = TargetRefused(target); !why.isEmpty())
+        return fail(why);
 #ifdef Q_OS_UNIX
     const QString folder = target.absolutePath();
     const QString temp = folder + QLatin1Char('/') + TempNameFor(target.fileName(), OwnPid());
@@ -855,6 +863,30 @@ void RemoveLeftoverTemporaries(const QString& programFolder)
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     return WriteFileBytes(path, bytes, error);
+}
+
+bool CanWrite(const QString& path, QString* error)
+{
+    const QString resolved = Resolve(path);
+    const QFileInfo asked(resolved);
+    const QString p = asked.isSymLink() && !asked.canonicalFilePath().isEmpty() ? asked.canonicalFilePath()
+                                                                              : resolved;
+    const QFileInfo target(p);
+    QString why = TargetRefused(target);
+    if (why.isEmpty()) {
+        // The temporary is created in the target's folder; missing folders are made by the
+        // save, in the nearest one that exists.
+        QString folder = target.absolutePath();
+        while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
+            folder = QFileInfo(folder).absolutePath();
+        if (!QFileInfo(folder).isDir())
+            why = QStringLiteral("%1 is no folder").arg(QDir::toNativeSeparators(folder));
+        else if (!Writable(folder))
+            why = QStringLiteral("Permission denied");
+    }
+    if (!why.isEmpty() && error)
+        *error = QStringLiteral("Can't write %1: %2").arg(QDir::toNativeSeparators(resolved), why);
+    return why.isEmpty();
 }
 
 bool CopyFile(const QString& from, const QString& to, bool overwrite)

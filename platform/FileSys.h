@@ -73,6 +73,11 @@ QByteArray Encode(const QString& text, TEncoding encoding);
 // included, takes this one road, so a temporary has no other shape.
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Whether a write of path would be let through: not a folder, not read-only, its folder (or the
+// nearest one that exists) writable. false with the message the write would give. A save of
+// several files asks this of each before it writes any.
+bool CanWrite(const QString& path, QString* error = nullptr);
+
 // What a killed run leaves. Once the record folder is set (the program's own folder), each
 // folder a temporary is written in is named in this run's record there before its first
 // temporary is created; a run that ends normally removes its record.

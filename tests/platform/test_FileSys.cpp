@@ -265,6 +265,12 @@ TEST_F(FileSysTest, SaveIntoReadOnlyFolderReportsAndKeepsTheOldFile)
         out.WriteLn("new");
         EXPECT_FALSE(out.Close(&error));
         EXPECT_FALSE(CopyFile(P("valve/maps/crossfire.bsp"), P("locked/game.cfg")));
+        // Asked before a save of several files writes any: the same answer, the same message.
+        QString asked;
+        EXPECT_FALSE(CanWrite(P("LOCKED/Game.cfg"), &asked));
+        EXPECT_FALSE(CanWrite(P("locked/new/deeper.cfg")));
+        EXPECT_TRUE(CanWrite(P("Valve/new/deeper.cfg")));
+        EXPECT_FALSE(CanWrite(P("Valve/MAPS")));
 
         // A read-only file in a writable folder stays as it is too.
         Make("Valve/server.cfg", "hostname x\r\n");
@@ -272,6 +278,8 @@ TEST_F(FileSysTest, SaveIntoReadOnlyFolderReportsAndKeepsTheOldFile)
         EXPECT_FALSE(WriteLines(P("valve/SERVER.cfg"), {"new"}, TEncoding::Utf8, &error));
         EXPECT_TRUE(error.contains("server.cfg") && error.contains("read-only")) << error.toStdString();
         EXPECT_FALSE(CopyFile(P("valve/maps/crossfire.bsp"), P("Valve/server.cfg")));
+        EXPECT_FALSE(CanWrite(P("valve/SERVER.cfg"), &asked));
+        EXPECT_EQ(asked, error);
         QFile::setPermissions(P("Valve/server.cfg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     EXPECT_EQ(Bytes("Valve/server.cfg"), QByteArray("hostname x\r\n"));
