@@ -213,10 +213,11 @@ void TModLogic::ReadChatMemo()
     QString error;
     if (!v->ReadChatMemoFile(error)) {
         State.ChatUnreadable = true;
-        Dialogs::ShowError(QStringLiteral("Can't read ") +
-                               NativePath(FileSys::JoinPath(ModDir(), State.ChatFileName)) +
-                               (error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + error) +
-                               QStringLiteral("\r\nThe chat file is left as it is."),
+        // The file layer's reason names the file already.
+        Dialogs::ShowError((error.isEmpty() ? QStringLiteral("Can't read ") +
+                                                  NativePath(FileSys::JoinPath(ModDir(), State.ChatFileName))
+                                            : error) +
+                               QStringLiteral(".\r\nThe chat file is left as it is."),
                            v->DialogParent());
     }
 }
@@ -232,8 +233,7 @@ bool TModLogic::WriteChatMemo(QString& error)
         return true;
     if (v->WriteChatMemoFile(error))
         return true;
-    error = QStringLiteral("Can't write ") + NativePath(path) +
-            (error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + error);
+    error = (error.isEmpty() ? QStringLiteral("Can't write ") + NativePath(path) : error) + QStringLiteral(".");
     return false;
 }
 
