@@ -781,15 +781,22 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
 
 } // namespace
 
-void RemoveStaleTemporaries(const QString& folder)
+namespace {
+
+QStringList FolderNames(const QString& dir)
 {
-    const QString dir = Resolve(folder);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Removes the stale temporaries among the names of dir; returns how many of pid's (when given)
+// are still there because they could not be removed.
+int RemoveStaleAmong(const QString& dir, const QStringList& names, qint64 ofPid = 0)
+{
     // The pattern ".*.qorvane-<pid>.tmp" checked by hand, as QDir's filter checks it (letters
     // in any case), and only a name that fits asked whether it is a folder: a name filter is a
     // regular expression compiled for every listing.
     const QString tail = QStringLiteral(".tmp");
-    const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                  | QDir::NoDotAndDotDot);
+    int kept = 0;
     for (const QString& name : names) {
         if (name.size() < 1 + kTempMark.size() + tail.size() || !name.startsWith(QLatin1Char('.'))
             || !name.endsWith(tail, Qt::CaseInsensitive))
@@ -799,9 +806,18 @@ void RemoveStaleTemporaries(const QString& folder)
             continue;
         const qint64 pid = PidIn(name, at + kTempMark.size(), tail.size());
         const QString path = dir + QLatin1Char('/') + name;
-        if (pid && TemporaryStale(path, pid) && !QFileInfo(path).isDir())
-            QFile::remove(path);
+        if (pid && TemporaryStale(path, pid) && !QFileInfo(path).isDir() && !QFile::remove(path) && pid == ofPid)
+            ++kept;
     }
+    return kept;
+}
+
+} // namespace
+
+void RemoveStaleTemporaries(const QString& folder)
+{
+    const QString dir = Resolve(folder);
+    RemoveStaleAmong(dir, FolderNames(dir));
 }
 
 void SetTemporaryRecordFolder(const QString& folder)
@@ -819,9 +835,9 @@ void SetTemporaryRecordFolder(const QString& folder)
 void RemoveLeftoverTemporaries(const QString& programFolder)
 {
     const QString dir = Resolve(programFolder);
-    RemoveStaleTemporaries(dir);
-    const QStringList names = QDir(dir).entryList({QLatin1Char('*') + kRecordTail},
-                                                  QDir::Files | QDir::Hidden | QDir::System);
+    // One listing of the program folder finds its own leftovers and the records of other runs.
+    const QStringList names = FolderNames(dir);
+    RemoveStaleAmong(dir, names);
     for (const QString& name : names) {
         if (!name.startsWith(kTempMark) || !name.endsWith(kRecordTail))
             continue;
@@ -848,11 +864,7 @@ void RemoveLeftoverTemporaries(const QString& programFolder)
             const QString recorded = QFile::decodeName(f);
             if (!QFileInfo(recorded).isDir())
                 continue;   // gone, and its leftovers with it
-            RemoveStaleTemporaries(recorded);
-            const QStringList left = QDir(recorded).entryList(
-                {QStringLiteral(".*") + kTempMark + QString::number(pid) + QStringLiteral(".tmp")},
-                QDir::Files | QDir::Hidden | QDir::System);
-            clean = clean && left.isEmpty();
+            clean = RemoveStaleAmong(recorded, FolderNames(recorded), pid) == 0 && clean;
         }
         // A folder that keeps a leftover (it cannot be removed today) is looked at next time.
         if (clean)
