@@ -134,8 +134,12 @@ void LoadRegistrySettings()
     // scatter QOR.ini and log.txt wherever the program happened to be started from.
     if (AppPath.isEmpty())
         AppPath = ProgramFolder();
-    // What a killed earlier run left of its saves in the program's own folders goes now.
-    for (const char* sub : {"", "Bots", "Maps"})
+    // What a killed earlier run left of its saves goes now: in every folder its record names
+    // (the mod folders, the bot programs' folders, the registry store's) and in the program's
+    // own, where earlier versions kept no record.
+    FileSys::SetTemporaryRecordFolder(AppPath);
+    FileSys::RemoveLeftoverTemporaries(AppPath);
+    for (const char* sub : {"Bots", "Maps"})
         FileSys::RemoveStaleTemporaries(FileSys::JoinPath(AppPath, QString::fromLatin1(sub)));
 
     if (HLPath.isEmpty()) {

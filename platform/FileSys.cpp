@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -361,44 +363,6 @@ QStringList ListDirs(const QString& dir)
     return names;
 }
 
-bool CopyFile(const QString& from, const QString& to, bool overwrite)
-{
-    const QString source = Resolve(from);
-    const QString target = Resolve(to);
-    if (!QFileInfo(source).isFile())
-        return false;
-    if (QFileInfo::exists(target)
-        && (!overwrite || QFileInfo(target).isDir() || !Writable(target)))
-        return false;
-    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
-        return true;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    const bool ok = out.commit();
-    ForgetParentListing(target);
-    if (ok)
-        QFile::setPermissions(target, in.permissions());
-    return ok;
-}
-
 bool DeleteFile(const QString& path)
 {
     const QString p = Resolve(path);
@@ -553,10 +517,20 @@ QByteArray Encode(const QString& text, TEncoding encoding)
 namespace {
 
 const QString kTempMark = QStringLiteral(".qorvane-");
+const QString kRecordTail = QStringLiteral(".inflight");
 
 QString TempNameFor(const QString& name, qint64 pid)
 {
     return QLatin1Char('.') + name + kTempMark + QString::number(pid) + QStringLiteral(".tmp");
+}
+
+qint64 OwnPid()
+{
+#ifdef Q_OS_UNIX
+    return ::getpid();
+#else
+    return QCoreApplication::applicationPid();
+#endif
 }
 
 bool ProcessRuns(qint64 pid)
@@ -595,43 +569,142 @@ void SyncFolder(const QString& folder)
 }
 #endif
 
-} // namespace
+// The record of where this run's temporaries may lie: ".qorvane-<pid>.inflight" in the program's
+// folder, naming each folder this run writes a temporary in, each ended by a NUL (no path holds
+// one). A folder is recorded, and the record synced, before the first temporary is created in
+// it; after that a write costs nothing more, so only the first save into each folder pays one
+// sync. A run that ends normally removes its record; the record of a run that was killed tells
+// the next start which folders to look at, so nothing Qorvane never writes is ever listed.
+// Temporaries in flight are kept in memory too: a start-up clean-up that runs again later (or
+// one that meets an earlier run's record under the same pid, as happens in containers) must
+// not take this run's own temporaries for leftovers.
+struct TTempRecord {
+    QMutex Lock;
+    QString Folder;            // where records are kept; empty: none is kept
+    qint64 Pid = 0;            // the run the state below belongs to (a forked child starts anew)
+    int Fd = -1;
+    QString Path;
+    bool Unusable = false;     // the record could not be created: writes go on without it
+    QSet<QString> Recorded;    // folders named in the record
+    QSet<QString> InFlight;    // temporaries created and not yet renamed or removed
 
-void RemoveStaleTemporaries(const QString& folder, const QString& forName)
+    void ForgetIfForked()
+    {
+        if (Pid == OwnPid())
+            return;
+        // The parent's record and temporaries are its own; this process keeps its own record.
+#ifdef Q_OS_UNIX
+        if (Fd >= 0)
+            ::close(Fd);
+#endif
+        Fd = -1;
+        Path.clear();
+        Unusable = false;
+        Recorded.clear();
+        InFlight.clear();
+        Pid = OwnPid();
+    }
+
+    ~TTempRecord()
+    {
+        if (Fd < 0 || Pid != OwnPid())
+            return;
+#ifdef Q_OS_UNIX
+        ::close(Fd);
+#endif
+        if (InFlight.isEmpty())
+            QFile::remove(Path);
+    }
+};
+
+TTempRecord g_record;
+
+QString RecordName(qint64 pid)
 {
-    const QString dir = Resolve(folder);
-    const QDir::Filters kinds = QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    QStringList found;
-    if (forName.isEmpty()) {
-        // The pattern ".*.qorvane-*.tmp" checked by hand, as QDir's filter checks it (letters
-        // in any case), and only a name that fits asked whether it is a folder (the kinds above
-        // are every entry but folders): a name filter is a regular expression compiled for
-        // every listing.
-        const QString tail = QStringLiteral(".tmp");
-        const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                      | QDir::NoDotAndDotDot);
-        for (const QString& name : names) {
-            if (name.size() >= 1 + kTempMark.size() + tail.size() && name.startsWith(QLatin1Char('.'))
-                && name.endsWith(tail, Qt::CaseInsensitive)
-                && QStringView(name).sliced(1, name.size() - 1 - tail.size())
-                           .contains(kTempMark, Qt::CaseInsensitive)
-                && !QFileInfo(dir + QLatin1Char('/') + name).isDir())
-                found << name;
-        }
-    } else {
-        found = QDir(dir).entryList({QLatin1Char('.') + forName + kTempMark + QStringLiteral("*.tmp")},
-                                    kinds);
-    }
-    for (const QString& name : found) {
-        const qsizetype at = name.lastIndexOf(kTempMark);
-        bool ok = false;
-        const qint64 pid = name.mid(at + kTempMark.size()).chopped(4).toLongLong(&ok);
-        if (ok && !ProcessRuns(pid))
-            QFile::remove(dir + QLatin1Char('/') + name);
-    }
+    return kTempMark + QString::number(pid) + kRecordTail;
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error)
+// Names folder in this run's record before a temporary is created in it.
+void RecordFolder(const QString& folder, const QString& temp)
+{
+    QMutexLocker lock(&g_record.Lock);
+    g_record.ForgetIfForked();
+    g_record.InFlight.insert(temp);
+    if (g_record.Folder.isEmpty() || g_record.Unusable || g_record.Recorded.contains(folder))
+        return;
+#ifdef Q_OS_UNIX
+    if (g_record.Fd < 0) {
+        g_record.Path = g_record.Folder + QLatin1Char('/') + RecordName(g_record.Pid);
+        g_record.Fd = ::open(QFile::encodeName(g_record.Path).constData(),
+                             O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+        if (g_record.Fd < 0) {
+            g_record.Unusable = true;
+            return;
+        }
+        // The record's own name must outlive a crash of the machine as its entries do.
+        SyncFolder(g_record.Folder);
+    }
+    const QByteArray entry = QFile::encodeName(folder) + '\0';
+    // Synced, so that after a crash of the machine no temporary lies in a folder its record
+    // does not name; a kill alone would not need it.
+    if (WriteAll(g_record.Fd, entry) && ::fdatasync(g_record.Fd) == 0)
+        g_record.Recorded.insert(folder);
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+// The temporary is gone: renamed over its target or removed.
+void TemporaryDone(const QString& temp)
+{
+    QMutexLocker lock(&g_record.Lock);
+    g_record.InFlight.remove(temp);
+}
+
+bool TemporaryStale(const QString& path, qint64 pid)
+{
+    if (pid != OwnPid())
+        return !ProcessRuns(pid);
+    QMutexLocker lock(&g_record.Lock);
+    return g_record.Pid != OwnPid() || !g_record.InFlight.contains(path);
+}
+
+// The pid in a name "<prefix><pid><tail>", or 0.
+qint64 PidIn(QStringView name, qsizetype from, qsizetype tailSize)
+{
+    bool ok = false;
+    const qint64 pid = name.sliced(from, name.size() - from - tailSize).toLongLong(&ok);
+    return ok && pid > 0 ? pid : 0;
+}
+
+#ifdef Q_OS_UNIX
+mode_t CopyMode(const QString& source)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(source).constData(), &st) == 0 ? (st.st_mode & 07777) : 0666;
+}
+#else
+int CopyMode(const QString&)
+{
+    return -1;
+}
+#endif
+
+// Why a file cannot be replaced by a write, or an empty string.
+QString TargetRefused(const QFileInfo& target)
+{
+    if (target.isDir())
+        return QStringLiteral("it is a folder");
+    // The replacement is a new file, so a read-only target would be replaced silently; a
+    // read-only file must stay as it is, as it did on Windows.
+    if (target.exists() && !Writable(target.filePath()))
+        return QStringLiteral("the file is read-only");
+    return QString();
+}
+
+// The one road of every write. mode: the new file's mode (a copy keeps its source's), or -1 for
+// the target's own (a new file: what the umask allows).
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error, int newMode = -1)
 {
     const QString resolved = Resolve(path);
     const QString shown = QDir::toNativeSeparators(resolved);
@@ -645,40 +718,46 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error)
         return false;
     };
     const QFileInfo target(p);
-    if (target.isDir())
-        return fail(QStringLiteral("it is a folder"));
-    // The replacement is a new file, so a read-only target would be replaced silently; a
-    // read-only file must stay as it is, as it did on Windows.
-    if (target.exists() && !Writable(p))
-        return fail(QStringLiteral("the file is read-only"));
+    if (const QString why = TargetRefused(target); !why.isEmpty())
+        return fail(why);
 #ifdef Q_OS_UNIX
     const QString folder = target.absolutePath();
-    RemoveStaleTemporaries(folder, target.fileName());
-    const QString temp = folder + QLatin1Char('/') + TempNameFor(target.fileName(), ::getpid());
+    const QString temp = folder + QLatin1Char('/') + TempNameFor(target.fileName(), OwnPid());
     const QByteArray tempName = QFile::encodeName(temp);
     struct stat old {};
-    const mode_t mode = ::stat(QFile::encodeName(p).constData(), &old) == 0 ? (old.st_mode & 07777) : 0666;
+    const bool replacing = ::stat(QFile::encodeName(p).constData(), &old) == 0;
+    const mode_t mode = newMode >= 0 ? mode_t(newMode) : replacing ? (old.st_mode & 07777) : 0666;
+    RecordFolder(folder, temp);
+    auto done = [&] {
+        TemporaryDone(temp);
+        ForgetParentListing(p);
+    };
     const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0)
-        return fail(QString::fromLocal8Bit(::strerror(errno)));
-    // A new file gets the mode the umask allows; a replaced one keeps its own.
-    if (target.exists())
+    if (fd < 0) {
+        const int openErrno = errno;
+        TemporaryDone(temp);
+        return fail(QString::fromLocal8Bit(::strerror(openErrno)));
+    }
+    // A new file gets the mode the umask allows; a replaced one (and a copy) keeps its own.
+    if (replacing || newMode >= 0)
         ::fchmod(fd, mode);
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
+        const int why = written ? errno : writeErrno;
         ::unlink(tempName.constData());
-        return fail(QString::fromLocal8Bit(::strerror(written ? errno : writeErrno)));
+        done();
+        return fail(QString::fromLocal8Bit(::strerror(why)));
     }
     if (::rename(tempName.constData(), QFile::encodeName(p).constData()) != 0) {
         const int renameErrno = errno;
         ::unlink(tempName.constData());
-        ForgetParentListing(p);
+        done();
         return fail(QString::fromLocal8Bit(::strerror(renameErrno)));
     }
+    done();
     SyncFolder(folder);
-    ForgetParentListing(p);
     return true;
 #else
     QSaveFile f(p);
@@ -694,8 +773,152 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error)
         return fail(f.errorString());
     }
     ForgetParentListing(p);
+    if (newMode >= 0)
+        QFile::setPermissions(p, QFileDevice::Permissions(newMode));
     return true;
 #endif
+}
+
+} // namespace
+
+namespace {
+
+QStringList FolderNames(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Removes the stale temporaries among the names of dir; returns how many of pid's (when given)
+// are still there because they could not be removed.
+int RemoveStaleAmong(const QString& dir, const QStringList& names, qint64 ofPid = 0)
+{
+    // The pattern ".*.qorvane-<pid>.tmp" checked by hand, as QDir's filter checks it (letters
+    // in any case), and only a name that fits asked whether it is a folder: a name filter is a
+    // regular expression compiled for every listing.
+    const QString tail = QStringLiteral(".tmp");
+    int kept = 0;
+    for (const QString& name : names) {
+        if (name.size() < 1 + kTempMark.size() + tail.size() || !name.startsWith(QLatin1Char('.'))
+            || !name.endsWith(tail, Qt::CaseInsensitive))
+            continue;
+        const qsizetype at = name.lastIndexOf(kTempMark, -1, Qt::CaseInsensitive);
+        if (at < 1)
+            continue;
+        const qint64 pid = PidIn(name, at + kTempMark.size(), tail.size());
+        const QString path = dir + QLatin1Char('/') + name;
+        if (pid && TemporaryStale(path, pid) && !QFileInfo(path).isDir() && !QFile::remove(path) && pid == ofPid)
+            ++kept;
+    }
+    return kept;
+}
+
+} // namespace
+
+void RemoveStaleTemporaries(const QString& folder)
+{
+    const QString dir = Resolve(folder);
+    RemoveStaleAmong(dir, FolderNames(dir));
+}
+
+void SetTemporaryRecordFolder(const QString& folder)
+{
+    QMutexLocker lock(&g_record.Lock);
+    g_record.ForgetIfForked();
+    // A record already begun stays where it is: it names this run's folders until its end.
+    if (g_record.Fd < 0) {
+        g_record.Folder = folder.isEmpty() ? QString() : QFileInfo(Resolve(folder)).absoluteFilePath();
+        g_record.Unusable = false;
+        g_record.Recorded.clear();
+    }
+}
+
+void RemoveLeftoverTemporaries(const QString& programFolder)
+{
+    const QString dir = Resolve(programFolder);
+    // One listing of the program folder finds its own leftovers and the records of other runs.
+    const QStringList names = FolderNames(dir);
+    RemoveStaleAmong(dir, names);
+    for (const QString& name : names) {
+        if (!name.startsWith(kTempMark) || !name.endsWith(kRecordTail))
+            continue;
+        const qint64 pid = PidIn(name, kTempMark.size(), kRecordTail.size());
+        if (!pid)
+            continue;
+        const QString path = dir + QLatin1Char('/') + name;
+        {
+            QMutexLocker lock(&g_record.Lock);
+            if (pid == OwnPid() && g_record.Pid == pid && g_record.Fd >= 0)
+                continue;   // this run's own
+        }
+        if (pid != OwnPid() && ProcessRuns(pid))
+            continue;
+        QByteArray bytes;
+        if (!ReadBytes(path, bytes))
+            continue;
+        // An entry without its NUL was cut short by a crash before its sync: no temporary
+        // was created after it.
+        QList<QByteArray> folders = bytes.split('\0');
+        folders.removeLast();
+        bool clean = true;
+        for (const QByteArray& f : folders) {
+            const QString recorded = QFile::decodeName(f);
+            if (!QFileInfo(recorded).isDir())
+                continue;   // gone, and its leftovers with it
+            clean = RemoveStaleAmong(recorded, FolderNames(recorded), pid) == 0 && clean;
+        }
+        // A folder that keeps a leftover (it cannot be removed today) is looked at next time.
+        if (clean)
+            QFile::remove(path);
+    }
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error)
+{
+    return WriteFileBytes(path, bytes, error);
+}
+
+bool CanWrite(const QString& path, QString* error)
+{
+    const QString resolved = Resolve(path);
+    const QFileInfo asked(resolved);
+    const QString p = asked.isSymLink() && !asked.canonicalFilePath().isEmpty() ? asked.canonicalFilePath()
+                                                                              : resolved;
+    const QFileInfo target(p);
+    QString why = TargetRefused(target);
+    if (why.isEmpty()) {
+        // The temporary is created in the target's folder; missing folders are made by the
+        // save, in the nearest one that exists.
+        QString folder = target.absolutePath();
+        while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
+            folder = QFileInfo(folder).absolutePath();
+        if (!QFileInfo(folder).isDir())
+            why = QStringLiteral("%1 is no folder").arg(QDir::toNativeSeparators(folder));
+        else if (!Writable(folder))
+            why = QStringLiteral("Permission denied");
+    }
+    if (!why.isEmpty() && error)
+        *error = QStringLiteral("Can't write %1: %2").arg(QDir::toNativeSeparators(resolved), why);
+    return why.isEmpty();
+}
+
+bool CopyFile(const QString& from, const QString& to, bool overwrite)
+{
+    const QString source = Resolve(from);
+    const QString target = Resolve(to);
+    if (!QFileInfo(source).isFile())
+        return false;
+    if (QFileInfo::exists(target)
+        && (!overwrite || QFileInfo(target).isDir() || !Writable(target)))
+        return false;
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+        return true;
+    // The copies are small text files (a map cycle, a config.cfg): read whole, they take the
+    // same road as every other write, so a killed copy leaves a temporary of the one shape the
+    // start-up clean-up knows.
+    QByteArray bytes;
+    if (!ReadBytes(source, bytes))
+        return false;
+    return WriteFileBytes(target, bytes, nullptr, CopyMode(source));
 }
 
 bool WriteLines(const QString& path, const QStringList& lines, TEncoding encoding, QString* error)

@@ -69,12 +69,26 @@ QByteArray Encode(const QString& text, TEncoding encoding);
 // Writes bytes atomically (temporary file + rename); false with a message when it failed, and
 // then the target keeps its old contents. The temporary lies beside the target as
 // ".<name>.qorvane-<pid>.tmp", is synced before the rename (and the folder after it), and is
-// removed whatever happens short of the program being killed; such leftovers of a killed run are
-// removed by the next write of that file and by RemoveStaleTemporaries.
+// removed whatever happens short of the program being killed. Every write of the program, copies
+// included, takes this one road, so a temporary has no other shape.
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-// Removes the leftover temporaries of our own writes in a folder (those of a program that is no
-// longer running). The start-up runs it over the program's own folders.
-void RemoveStaleTemporaries(const QString& folder, const QString& forName = QString());
+
+// Whether a write of path would be let through: not a folder, not read-only, its folder (or the
+// nearest one that exists) writable. false with the message the write would give. A save of
+// several files asks this of each before it writes any.
+bool CanWrite(const QString& path, QString* error = nullptr);
+
+// What a killed run leaves. Once the record folder is set (the program's own folder), each
+// folder a temporary is written in is named in this run's record there before its first
+// temporary is created; a run that ends normally removes its record.
+void SetTemporaryRecordFolder(const QString& folder);
+// The start-up clean-up: removes the leftover temporaries of runs that no longer run from the
+// program folder and from every folder their records name, then those records. Nothing else
+// is listed.
+void RemoveLeftoverTemporaries(const QString& programFolder);
+// Removes the leftover temporaries of our own writes in one folder (those of a program that is
+// no longer running).
+void RemoveStaleTemporaries(const QString& folder);
 
 // A file's bytes as they are; false with a message naming the file when it cannot be read.
 bool ReadBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);

@@ -120,13 +120,15 @@ bool ReadFile(const QString& path, const TFormat& format, TContents& contents, Q
     contents = {};
     error.clear();
     const QString file = FileSys::Resolve(path);
-    if (!FileSys::FileExists(file))
+    // A folder in the file's place is no missing file: it is said, not read as "empty".
+    if (!FileSys::FileExists(file) && !FileSys::DirectoryExists(file))
         return false;
     QStringList lines;
     QString why;
     if (!FileSys::ReadLines(file, lines, nullptr, &why)) {
-        error = QStringLiteral("Can't read ") + QDir::toNativeSeparators(file) +
-                (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
+        // The file layer's reason names the file already.
+        error = (why.isEmpty() ? QStringLiteral("Can't read ") + QDir::toNativeSeparators(file) : why) +
+                QStringLiteral(".");
         return false;
     }
     contents = ReadLines(lines, format);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -189,9 +190,20 @@ bool ApplyCvar(TModView& w, const TCvarTable& table, const QString& name, const 
         switch (row.Read) {
         case TCvarRead::None:
             break;
-        case TCvarRead::Number:
-            SetControlValue(control, CutDecimals(value));
+        case TCvarRead::Number: {
+            const QString number = CutDecimals(value);
+            // A number field keeps the text it reads only while that is a whole number: letters
+            // (or a mark of another encoding) read as the field's default, as in every number
+            // field, instead of being written back before ".00000".
+            static const QRegularExpression whole(QStringLiteral("^\\s*[-+]?[0-9]+\\s*$"));
+            if (qobject_cast<TNumberEdit*>(control) && !whole.match(number).hasMatch()) {
+                if (!row.Default.isNull())
+                    SetControlValue(control, row.Default);
+                break;
+            }
+            SetControlValue(control, number);
             break;
+        }
         case TCvarRead::Bool:
             SetControlValue(control, UInit::TextToBool(value) ? QStringLiteral("1")
                                                               : QStringLiteral("0"));

@@ -213,10 +213,11 @@ void TModLogic::ReadChatMemo()
     QString error;
     if (!v->ReadChatMemoFile(error)) {
         State.ChatUnreadable = true;
-        Dialogs::ShowError(QStringLiteral("Can't read ") +
-                               NativePath(FileSys::JoinPath(ModDir(), State.ChatFileName)) +
-                               (error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + error) +
-                               QStringLiteral("\r\nThe chat file is left as it is."),
+        // The file layer's reason names the file already.
+        Dialogs::ShowError((error.isEmpty() ? QStringLiteral("Can't read ") +
+                                                  NativePath(FileSys::JoinPath(ModDir(), State.ChatFileName))
+                                            : error) +
+                               QStringLiteral(".\r\nThe chat file is left as it is."),
                            v->DialogParent());
     }
 }
@@ -232,8 +233,7 @@ bool TModLogic::WriteChatMemo(QString& error)
         return true;
     if (v->WriteChatMemoFile(error))
         return true;
-    error = QStringLiteral("Can't write ") + NativePath(path) +
-            (error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + error);
+    error = (error.isEmpty() ? QStringLiteral("Can't write ") + NativePath(path) : error) + QStringLiteral(".");
     return false;
 }
 
@@ -324,7 +324,90 @@ bool TModLogic::CheckConf()
             ok = false;
         }
     }
+    // Last, and only when the settings themselves pass: a save that would stop at its third
+    // file must not have written the first two.
+    if (ok) {
+        for (const QString& target : SaveTargets()) {
+            QString why;
+            if (!FileSys::CanWrite(target, &why)) {
+                Dialogs::ShowError(why + QStringLiteral(".\r\nNothing was saved."), parent);
+                return false;
+            }
+        }
+    }
     return ok;
+}
+
+QStringList TModLogic::SaveTargets() const
+{
+    const TModView* v = View();
+    QStringList targets;
+    if (m_traits.WritesGameCfg)
+        targets << FileSys::JoinPath(ModDir(), GameCfgName());
+    if (m_traits.HasMapsPage)
+        targets << FileSys::JoinPath(ModDir(), QStringLiteral("mapcycle.txt"));
+    if (m_traits.HasBotsPage || m_traits.StoreWithoutBotsPage)
+        targets << BotsIniPath();
+    if (v && v->HasChatMemo() && !State.ChatFileName.isEmpty() && !State.ChatUnreadable)
+        targets << FileSys::JoinPath(ModDir(), State.ChatFileName);
+    return targets;
+}
+
+QString TModLogic::StoreUnreadable() const
+{
+    const QString path = BotsIniPath();
+    QByteArray bytes;
+    QString why;
+    // A file that reads is the usual case and costs one look; only what exists and is no
+    // readable file is read for its reason.
+    if (FileSys::FileExists(path) ? QFileInfo(FileSys::Resolve(path)).isReadable()
+                                  : !FileSys::DirectoryExists(path))
+        return QString();
+    FileSys::ReadBytes(path, bytes, &why);
+    return why.isEmpty() ? QString() : why + QStringLiteral(".");
+}
+
+bool TModLogic::CheckLaunchInputs(QString& error) const
+{
+    if (const QString why = StoreUnreadable(); !why.isEmpty()) {
+        error = why + QStringLiteral("\r\nThe bots can't be written: the game is not started.");
+        return false;
+    }
+    // The selected bot's lines reach the files the bot program and the game read, which take a
+    // line only up to a length: past it the rest runs as another command, or a hand-edited line
+    // of a megabyte is copied into the bot file once per bot.
+    QStringList lines;
+    if (!FileSys::FileExists(ModsIniPath()) || !FileSys::ReadLines(ModsIniPath(), lines))
+        return true;
+    const QString section = UInit::SelectedBot.trimmed();
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString t = lines[i].trimmed();
+        if (t.startsWith(QLatin1Char('[')) && t.contains(QLatin1Char(']'))) {
+            inSection = t.mid(1, t.indexOf(QLatin1Char(']')) - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = t.indexOf(QLatin1Char('='));
+        if (!inSection || eq < 0 || t.startsWith(QLatin1Char(';')))
+            continue;
+        const QString key = t.left(eq).trimmed();
+        const qsizetype bytes = t.mid(eq + 1).trimmed().toUtf8().size();
+        // An addbot template is a bot program's line: HPB Bot and its followers read 78 bytes
+        // of it. Every other line at most reaches a .cfg the game runs: 1,023 bytes.
+        const bool botLine = key.startsWith(QLatin1String("addbot"), Qt::CaseInsensitive);
+        const qsizetype most = botLine ? 78 : 1023;
+        if (bytes > most) {
+            error = QStringLiteral("Line %1 of %2 (%3 of [%4]) is %5 bytes long: %6 reads at most %7 bytes "
+                                   "of a line.\r\nShorten it: the game is not started.")
+                        .arg(i + 1)
+                        .arg(NativePath(FileSys::Resolve(ModsIniPath())), key, UInit::SelectedBot)
+                        .arg(bytes)
+                        .arg(botLine ? UInit::SelectedBot : QStringLiteral("the game"))
+                        .arg(most);
+            return false;
+        }
+    }
+    return true;
 }
 
 void TModLogic::ReportSaveError(const QString& error) const
@@ -465,7 +548,10 @@ void TModLogic::ReadBotStore(bool settings)
     QVector<TBot>& bots = Bots();
 
     const QString path = BotsIniPath();
-    if (!FileSys::FileExists(path)) {
+    if (const QString why = StoreUnreadable(); !why.isEmpty()) {
+        ModStore::ApplyDefaults(*v, StoreRows());
+        Dialogs::ShowError(why + QStringLiteral("\r\nNo bot loaded."), v->DialogParent());
+    } else if (!FileSys::FileExists(path)) {
         // No store reads as a store without the keys: the first save then writes what a later
         // read would give.
         if (settings)
@@ -587,7 +673,7 @@ bool TModLogic::WriteBotsIni(QString& error)
     }
     if (!ok) {
         error = QStringLiteral("Can't write ") + NativePath(target) +
-                (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
+                (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QStringLiteral(".");
         return false;
     }
     TIniFile::FlushCache();
@@ -902,7 +988,7 @@ void TModLogic::RegisterHooks(std::function<QDialog*(QWidget* owner)> createWind
         else
             State.Modified = 1;
     };
-    row->Hooks.LaunchWriters = [this](QString& error) { return LaunchWriters(error); };
+    row->Hooks.LaunchWriters = [this](QString& error) { return CheckLaunchInputs(error) && LaunchWriters(error); };
     row->Profile = m_traits.Profile;
     row->Profile.OwnModelFolder = m_traits.Models == TModelSource::OwnFolder;
     if (m_traits.Models == TModelSource::ClassList)

@@ -271,6 +271,15 @@ public:
     virtual bool CheckConf();
     // Ends at the first file that cannot be written, with a message naming it; false then.
     virtual bool SaveConf();
+    // The files SaveConf replaces. CheckConf asks each whether it can be written before the
+    // save writes any, so a save refused for one file leaves the others as they were.
+    virtual QStringList SaveTargets() const;
+    // The bot store exists but cannot be read as a file (a folder, no read permission): the
+    // reason ("Can't read <store>: it is a folder."), or an empty string.
+    QString StoreUnreadable() const;
+    // What a launch checks before any writer runs: a store it can read, and a selected bot's
+    // section of the Mods file whose lines its readers take whole. false with the reason.
+    bool CheckLaunchInputs(QString& error) const;
     virtual void ReadGameCfg();
     virtual bool ApplyGameCfgCvar(const QString& name, const QString& value);
     virtual bool WriteGameCfg(QString& error);

@@ -412,6 +412,11 @@ bool TDeathmatch::CheckConf()
     return TModLogic::CheckConf();
 }
 
+QStringList TDeathmatch::SaveTargets() const
+{
+    return {BotsIniPath(), UInit::AppFile(QStringLiteral("mapcycle.txt"))};
+}
+
 bool TDeathmatch::SaveConf()
 {
     TFDeathmatch* w = Win();

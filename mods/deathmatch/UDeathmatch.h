@@ -34,6 +34,8 @@ public:
     void ClearBotFields() override;
     bool CheckConf() override;
     bool SaveConf() override;
+    // The bot store and the program's own map cycle (the one the bot's folder copies).
+    QStringList SaveTargets() const override;
     TBot NewBot(bool random) override;
     void ShowBotRecord(const TBot& bot) override;
     TStoreTable StoreRows() const override;

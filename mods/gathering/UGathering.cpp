@@ -299,6 +299,15 @@ void TGathering::ReadBotsIni()
     ShowFirstBot(*w);
 }
 
+QStringList TGathering::SaveTargets() const
+{
+    QStringList targets = TModLogic::SaveTargets();
+    targets.removeAll(BotsIniPath());
+    if (!m_botFileUnreadable)
+        targets << BotCfgPath();
+    return targets;
+}
+
 bool TGathering::WriteBotsIni(QString& error)
 {
     if (m_botFileUnreadable)

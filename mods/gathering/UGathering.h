@@ -26,6 +26,8 @@ public:
     TCvarTable Cvars() const override;
     QString GameCfgName() const override { return QStringLiteral("cfg\\multiplayer.cfg"); }
     bool WriteGameCfg(QString& error) override;
+    // The bots are saved in the game's own addbot file, not in a bot store.
+    QStringList SaveTargets() const override;
     void ListAvailableMaps() override;
     // The bot chooser, and the team choosers once: Restore Default leaves the chosen teams.
     void FillModelChooser() override;

@@ -218,6 +218,12 @@ bool TGoldeneye::RewriteConfigCfg(QString& error)
         path, [&quoted](const QString& line) { return line.contains(quoted); }, bind, error);
 }
 
+QStringList TGoldeneye::SaveTargets() const
+{
+    return {FileSys::JoinPath(ModDir(), GameCfgName()), FileSys::JoinPath(ModDir(), kBotFile),
+            FileSys::JoinPath(ModDir(), QStringLiteral("mapcycle.txt"))};
+}
+
 bool TGoldeneye::SaveConf()
 {
     TModWindow* w = Form();

@@ -19,6 +19,8 @@ public:
     void ReadBotsIni() override { ReadAddbotCfg(); }
     // The template's checks, and no more bots than the server holds: each of them joins.
     bool SaveConf() override;
+    // game.cfg, the addbot file that holds the bots, the map cycle.
+    QStringList SaveTargets() const override;
     void ClearBotFields() override;
     void LoadModDefaults() override;
     void ShowBotRecord(const TBot& bot) override;

@@ -740,6 +740,16 @@ bool TSciHunt::CheckConf()
     return ok;
 }
 
+QStringList TSciHunt::SaveTargets() const
+{
+    QStringList targets{FileSys::JoinPath(ModDir(), GameCfgName()), FileSys::JoinPath(ModDir(), kShconfig),
+                        FileSys::JoinPath(BotFilesDir(), kJumbotCfg),
+                        FileSys::JoinPath(ModDir(), QStringLiteral("mapcycle.txt"))};
+    if (const TFScihunt* w = Win(); w && !w->SH_botfile->text().isEmpty())
+        targets << FileSys::JoinPath(BotFilesDir(), w->SH_botfile->text());
+    return targets;
+}
+
 bool TSciHunt::SaveConf()
 {
     TFScihunt* w = Win();

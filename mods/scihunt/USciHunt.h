@@ -56,6 +56,8 @@ public:
     void LoadModDefaults() override;
     bool CheckConf() override;
     bool SaveConf() override;
+    // The Jumbot files and game.cfg SaveConf writes, and the cycle.
+    QStringList SaveTargets() const override;
     void RestoreDefaults() override;
     void ClearBotFields() override;
     void ShowBotRecord(const TBot& bot) override;

@@ -265,6 +265,12 @@ TEST_F(FileSysTest, SaveIntoReadOnlyFolderReportsAndKeepsTheOldFile)
         out.WriteLn("new");
         EXPECT_FALSE(out.Close(&error));
         EXPECT_FALSE(CopyFile(P("valve/maps/crossfire.bsp"), P("locked/game.cfg")));
+        // Asked before a save of several files writes any: the same answer, the same message.
+        QString asked;
+        EXPECT_FALSE(CanWrite(P("LOCKED/Game.cfg"), &asked));
+        EXPECT_FALSE(CanWrite(P("locked/new/deeper.cfg")));
+        EXPECT_TRUE(CanWrite(P("Valve/new/deeper.cfg")));
+        EXPECT_FALSE(CanWrite(P("Valve/MAPS")));
 
         // A read-only file in a writable folder stays as it is too.
         Make("Valve/server.cfg", "hostname x\r\n");
@@ -272,6 +278,8 @@ TEST_F(FileSysTest, SaveIntoReadOnlyFolderReportsAndKeepsTheOldFile)
         EXPECT_FALSE(WriteLines(P("valve/SERVER.cfg"), {"new"}, TEncoding::Utf8, &error));
         EXPECT_TRUE(error.contains("server.cfg") && error.contains("read-only")) << error.toStdString();
         EXPECT_FALSE(CopyFile(P("valve/maps/crossfire.bsp"), P("Valve/server.cfg")));
+        EXPECT_FALSE(CanWrite(P("valve/SERVER.cfg"), &asked));
+        EXPECT_EQ(asked, error);
         QFile::setPermissions(P("Valve/server.cfg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     EXPECT_EQ(Bytes("Valve/server.cfg"), QByteArray("hostname x\r\n"));
@@ -297,41 +305,103 @@ TEST_F(FileSysTest, SaveKeepsTheFilesModeAndWritesThroughALink)
     EXPECT_EQ(QFile::permissions(P("Valve/shared/server.cfg")) & ownerGroupOther, mode);
 }
 
-TEST_F(FileSysTest, ASaveLeavesNoTemporaryAndLeftoversOfAKilledRunGo)
+// A pid that no longer runs: a child that has exited and been reaped.
+pid_t GonePid()
 {
-    const QString folder = m_dir.path() + QStringLiteral("/saves");
-    QDir().mkpath(folder);
-    const QString file = folder + QStringLiteral("/store.ini");
-    // What a run killed in the middle of a save left: its pid no longer runs (a child that has
-    // exited and been reaped), beside a temporary of a running program that must stay.
     const pid_t gone = fork();
     if (gone == 0)
         _exit(0);
     int status = 0;
     waitpid(gone, &status, 0);
+    return gone;
+}
+
+TEST_F(FileSysTest, LeftoversOfAKilledRunGoAndNothingElse)
+{
+    const QString folder = m_dir.path() + QStringLiteral("/saves");
+    QDir().mkpath(folder);
+    const pid_t gone = GonePid();
     const QString leftover = folder + QStringLiteral("/.store.ini.qorvane-%1.tmp").arg(gone);
-    const QString other = folder + QStringLiteral("/.other.ini.qorvane-%1.tmp").arg(gone);
+    const QString upper = folder + QStringLiteral("/.game.cfg.QORVANE-%1.TMP").arg(gone);
     const QString running = folder + QStringLiteral("/.store.ini.qorvane-%1.tmp").arg(getppid());
-    // Only look like leftovers: no leading dot, a folder, another ending.
+    // Only look like leftovers: no leading dot, a folder, another ending, no pid.
     const QString undotted = folder + QStringLiteral("/other.ini.qorvane-%1.tmp").arg(gone);
     const QString asFolder = folder + QStringLiteral("/.dir.qorvane-%1.tmp").arg(gone);
     const QString otherEnd = folder + QStringLiteral("/.other.ini.qorvane-%1.tmpx").arg(gone);
-    for (const QString& f : {leftover, other, running, undotted, otherEnd})
+    const QString noPid = folder + QStringLiteral("/.other.ini.qorvane-x.tmp");
+    for (const QString& f : {leftover, upper, running, undotted, otherEnd, noPid})
         PutBytes(f, "half");
     QDir().mkpath(asFolder);
 
-    ASSERT_TRUE(WriteBytes(file, "new"));
-    EXPECT_EQ(FileBytes(file), QByteArray("new"));
-    EXPECT_FALSE(QFile::exists(leftover));
-    EXPECT_TRUE(QFile::exists(other)) << "a write looks only at its own file's leftovers";
-    EXPECT_TRUE(QFile::exists(running));
+    ASSERT_TRUE(WriteBytes(folder + QStringLiteral("/store.ini"), "new"));
+    EXPECT_TRUE(QFile::exists(leftover)) << "a save does not list its folder";
     RemoveStaleTemporaries(folder);
-    EXPECT_FALSE(QFile::exists(other));
-    EXPECT_TRUE(QFile::exists(running));
     const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, (QStringList{QFileInfo(asFolder).fileName(), QFileInfo(otherEnd).fileName(),
-                                 QFileInfo(running).fileName(), QFileInfo(undotted).fileName(),
-                                 QStringLiteral("store.ini")}));
+                                 QFileInfo(noPid).fileName(), QFileInfo(running).fileName(),
+                                 QFileInfo(undotted).fileName(), QStringLiteral("store.ini")}));
+}
+
+// The record of a killed run names the folders it wrote in; the next start looks in those and
+// in no other. A child stands for the run: it saves through the record, leaves a temporary as a
+// kill inside a write would, and ends without the normal end that removes its record.
+TEST_F(FileSysTest, TheNextStartCleansTheFoldersAKilledRunRecorded)
+{
+    const QString program = P("program");
+    const QString mod = P("game/cstrike");
+    const QString bots = P("game/cstrike/PODBot");
+    const QString untouched = P("game/valve");
+    for (const QString& f : {program, bots, untouched})
+        QDir().mkpath(f);
+    const pid_t gone = GonePid();
+    // A leftover of an older version that kept no record: in a folder no record names, it is
+    // not looked for.
+    const QString unrecorded = untouched + QStringLiteral("/.server.cfg.qorvane-%1.tmp").arg(gone);
+    PutBytes(unrecorded, "half");
+
+    const pid_t child = fork();
+    if (child == 0) {
+        SetTemporaryRecordFolder(program);
+        bool ok = WriteBytes(mod + QStringLiteral("/game.cfg"), "whole")
+                  && WriteBytes(bots + QStringLiteral("/podbot.cfg"), "whole");
+        // Killed while writing these two.
+        for (const QString& f : {mod + QStringLiteral("/.liblist.gam.qorvane-%1.tmp"),
+                                 bots + QStringLiteral("/.podbot.cfg.qorvane-%1.tmp")})
+            ok = PutBytes(f.arg(getpid()), "half") && ok;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QString record = program + QStringLiteral("/.qorvane-%1.inflight").arg(child);
+    ASSERT_TRUE(QFile::exists(record));
+
+    RemoveLeftoverTemporaries(program);
+    auto names = [](const QString& folder) {
+        QStringList n = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        n.sort();
+        return n;
+    };
+    EXPECT_EQ(names(mod), (QStringList{"PODBot", "game.cfg"}));
+    EXPECT_EQ(names(bots), QStringList{"podbot.cfg"});
+    EXPECT_TRUE(names(program).isEmpty()) << names(program).join(", ").toStdString();
+    EXPECT_TRUE(QFile::exists(unrecorded));
+    EXPECT_EQ(FileBytes(mod + QStringLiteral("/game.cfg")), QByteArray("whole"));
+
+    // In a container the next start often gets the killed run's pid again: a record under its
+    // own pid that it did not open is an earlier run's, and so are its temporaries.
+    const pid_t again = fork();
+    if (again == 0) {
+        const QString mine = QStringLiteral(".qorvane-%1").arg(getpid());
+        bool ok = PutBytes(program + QLatin1Char('/') + mine + QStringLiteral(".inflight"),
+                           QFile::encodeName(mod) + '\0')
+                  && PutBytes(mod + QStringLiteral("/.game.cfg") + mine + QStringLiteral(".tmp"), "half");
+        RemoveLeftoverTemporaries(program);
+        ok = ok && names(mod) == QStringList({"PODBot", "game.cfg"}) && names(program).isEmpty();
+        _exit(ok ? 0 : 1);
+    }
+    ASSERT_EQ(waitpid(again, &status, 0), again);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a same-pid record was kept";
 }
 
 TEST_F(FileSysTest, OutFileWritesCrLfAndAppendKeepsTheOldLines)

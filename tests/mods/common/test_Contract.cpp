@@ -9,6 +9,7 @@
 #include "mods/common/ModLogic.h"
 #include "mods/common/ModWindow.h"
 #include "platform/FileSys.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,10 +26,12 @@
 #include <QStyleOptionComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -492,6 +495,140 @@ TEST_P(ModContract, LettersInAStoredNumberWriteWhatTheMissingKeyWrites)
                 EXPECT_EQ(EmptyWhereANumberWas(got, want), QStringList()) << path.toStdString();
             }
         }
+    }
+}
+
+// Bad input a new user meets, over every mod: each is answered by a message that names the file
+// and says why, and nothing is left half done: a refused save or launch changes no file at all.
+TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
+{
+    QString storePath;   // each case's own
+    QString modsIni;
+    TCvarTable cvars;
+    QString gameCfg;
+    // Whether the window reads its bots from the bot store (some keep them in files of their
+    // own): a bot written there shows in its list.
+    bool usesStore = false;
+    {
+        QString path;
+        if (auto probe = Open()) {
+            cvars = probe->Logic().Cvars();
+            gameCfg = probe->Logic().GameCfgName();
+            path = probe->Logic().BotsIniPath();
+            usesStore = probe->Logic().Traits().StoreWithoutBotsPage;
+        }
+        Env.Program.AddFile(QDir(Env.Program.Root()).relativeFilePath(path),
+                            "[Default]\r\nnumbot=1\r\n[Bot 1]\r\nnom=Probe\r\n");
+        TIniFile::FlushCache();
+        if (auto w = Open())
+            usesStore = usesStore || (w->ListBot && !w->ListBot->findItems(QStringLiteral("Probe"), Qt::MatchExactly).isEmpty());
+    }
+    const bool launches = Row().Hooks.LaunchWriters && Row().HasBotSelector();
+    TModTestEnv* env = &Env;   // each case's own folders
+    auto errors = [&] { return env->Dialogs.Texts(Dialogs::TKind::Error); };
+    auto applyAll = [this] {
+        auto w = Open();
+        if (w && w->SBCreeBot && w->SBCreeBot->isEnabled())
+            w->SBCreeBot->click();
+        if (w && w->BApplyConf)
+            w->BApplyConf->click();
+        return w && w->ClosedByButtons();
+    };
+
+    struct TCase {
+        const char* Name;
+        std::function<bool()> Damage;   // false: the case does not apply to this mod
+        std::function<void(const QMap<QString, QByteArray>& before)> Check;
+    };
+    const QByteArray garbage = "2\xFF\xFE";
+    const TCase cases[] = {
+        {"a folder where the bot store belongs",
+         [&] { return usesStore && QDir().mkpath(storePath); },
+         [&](const QMap<QString, QByteArray>& before) {
+             const bool saved = applyAll();
+             const QString shown = env->Dialogs.Texts().join(QLatin1Char('|'));
+             EXPECT_FALSE(shown.contains(QStringLiteral("Bots definition file empty"))) << shown.toStdString();
+             if (!saved) {
+                 EXPECT_EQ(FilesOf(*env), before) << "a refused save wrote some of its files";
+                 EXPECT_TRUE(errors().join(QLatin1Char('|')).contains(QStringLiteral("it is a folder")))
+                     << shown.toStdString();
+             }
+             if (launches) {
+                 QString error;
+                 EXPECT_FALSE(Row().Hooks.LaunchWriters(error)) << "a launch wrote a bot file without bots";
+                 EXPECT_TRUE(error.contains(QFileInfo(storePath).fileName()) && error.contains(QStringLiteral("folder")))
+                     << error.toStdString();
+                 EXPECT_EQ(FilesOf(*env), before);
+             }
+         }},
+        {"a template line longer than the bot program reads",
+         [&] {
+             return launches &&
+                    TIniFile(modsIni).WriteString(UInit::SelectedBot, QStringLiteral("addbot"),
+                                                  QStringLiteral("addbot <name> ") + QString(100, QLatin1Char('x')));
+         },
+         [&](const QMap<QString, QByteArray>&) {
+             const QMap<QString, QByteArray> before = FilesOf(*env);
+             QString error;
+             EXPECT_FALSE(Row().Hooks.LaunchWriters(error));
+             EXPECT_TRUE(error.contains(QFileInfo(modsIni).fileName(), Qt::CaseInsensitive) &&
+                         error.contains(QStringLiteral("Line ")) && error.contains(QStringLiteral("78")))
+                 << error.toStdString();
+             EXPECT_EQ(FilesOf(*env), before);
+         }},
+        {"a template line of a megabyte",
+         [&] {
+             return launches && TIniFile(modsIni).WriteString(UInit::SelectedBot, QStringLiteral("botmenucmd"),
+                                                              QString(1 << 20, QLatin1Char('x')));
+         },
+         [&](const QMap<QString, QByteArray>&) {
+             const QMap<QString, QByteArray> before = FilesOf(*env);
+             QString error;
+             EXPECT_FALSE(Row().Hooks.LaunchWriters(error));
+             EXPECT_TRUE(error.contains(QStringLiteral("1023"))) << error.left(300).toStdString();
+             EXPECT_EQ(FilesOf(*env), before);
+         }},
+        {"letters and marks in the numbers of game.cfg",
+         [&] {
+             QByteArray lines;
+             for (const TCvarRow& row : std::as_const(cvars))
+                 if (row.Read == TCvarRead::Number && !row.Control.isEmpty())
+                     lines += '"' + row.Cvar.toLatin1() + "\"\t\t\"" + garbage + "\"\r\n";
+             return !lines.isEmpty() &&
+                    !env->HL.AddFile(FolderOf(Row()) + QLatin1Char('/') + FileSys::NormalizeSeparators(gameCfg), lines)
+                         .isEmpty();
+         },
+         [&](const QMap<QString, QByteArray>& before) {
+             // A save refused for a check of the mod's own (two teams ...) leaves the file as
+             // it was; a save writes the defaults in place of the garbage.
+             if (!applyAll()) {
+                 EXPECT_EQ(FilesOf(*env), before);
+                 return;
+             }
+             const QByteArray written = TModTestEnv::Read(env->ModFile(FileSys::NormalizeSeparators(gameCfg)));
+             EXPECT_FALSE(written.contains("\xFF") || written.contains("\xC3\xBF")) << written.toStdString();
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TModTestEnv fresh(GetParam(), FolderOf(Row()), QString());
+        Prepare(fresh, Row());
+        env = &fresh;
+        fresh.HL.AddFile(FolderOf(Row()) + QStringLiteral("/game.cfg"), "");
+        if (auto probe = Open())
+            storePath = probe->Logic().BotsIniPath();
+        modsIni = UInit::ModsIniPath(Row().ListKey);
+        const bool applies = c.Damage();
+        TIniFile::FlushCache();
+        if (applies) {
+            const QMap<QString, QByteArray> before = FilesOf(fresh);
+            fresh.Dialogs.Clear();
+            c.Check(before);
+            // The messages end alike: each sentence with its period.
+            for (const QString& text : errors())
+                EXPECT_TRUE(text.trimmed().endsWith(QLatin1Char('.'))) << text.left(300).toStdString();
+        }
+        env = &Env;
     }
 }
 

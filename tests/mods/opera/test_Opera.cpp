@@ -772,13 +772,15 @@ TEST_F(OperaTest, AnUnwritableFileEndsTheSaveThereAndKeepsTheWindowOpen)
                          "[Bot 1]\r\nnom=Alpha\r\nmodele=bobby\r\nskill5=3\r\n"));
 }
 
-TEST_F(OperaTest, AReadOnlyStoreStopsTheSaveAfterTheMapCycleAndKeepsItsBytes)
+TEST_F(OperaTest, AReadOnlyStoreStopsTheSaveBeforeAnyFileIsWritten)
 {
     NoPermissionOverride guard;
     if (!guard.Active())
         GTEST_SKIP() << "file permissions are not enforced here";
     auto w = OpenReady();
     const QByteArray before = TModTestEnv::Read(StorePath());
+    const QByteArray gameCfg = TModTestEnv::Read(Env.ModFile(QStringLiteral("game.cfg")));
+    const QByteArray cycle = TModTestEnv::Read(Env.ModFile(QStringLiteral("mapcycle.txt")));
     QFile::setPermissions(StorePath(), QFileDevice::ReadOwner);
     QFile::setPermissions(QFileInfo(StorePath()).absolutePath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     w->SBCreeBot->click();
@@ -788,10 +790,12 @@ TEST_F(OperaTest, AReadOnlyStoreStopsTheSaveAfterTheMapCycleAndKeepsItsBytes)
     QFile::setPermissions(StorePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     ASSERT_EQ(Env.Dialogs.Texts(Kind::Error).size(), 1);
-    EXPECT_TRUE(Env.Dialogs.Texts(Kind::Error).front().contains(QStringLiteral("OP_Bots.ini")));
+    EXPECT_TRUE(Env.Dialogs.Texts(Kind::Error).front().contains(QStringLiteral("OP_Bots.ini: the file is read-only.")))
+        << Env.Dialogs.Texts(Kind::Error).front().toStdString();
     EXPECT_FALSE(w->ClosedByButtons());
-    EXPECT_TRUE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("game.cfg"))));
-    EXPECT_TRUE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("mapcycle.txt"))));
+    // Nothing half done: the files before the store in the save's order are as they were.
+    EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("game.cfg"))), gameCfg);
+    EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("mapcycle.txt"))), cycle);
     EXPECT_EQ(TModTestEnv::Read(StorePath()), before);
 }
 
