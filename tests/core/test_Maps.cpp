@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -164,7 +165,11 @@ TEST_F(MapsTest, FirstMapAndCycleLinesAreReadAsTheSameFirstWord) {
     const QStringList read{"crossfire", "de_dust", "crossfire"};
     EXPECT_EQ(Items(m_cycle), read);
     QString start;
+    TModRow* row = ModTable::Find(QStringLiteral("CStrike"));
+    ASSERT_NE(row, nullptr);
+    const QString dir = std::exchange(row->Dir, m_modDir);   // the launch looks in the mod's maps
     UQOR::GetStartMap(start);
+    row->Dir = dir;
     EXPECT_EQ(start, QStringLiteral("crossfire"));
     ASSERT_TRUE(UQOR::WriteMapCycle(QStringLiteral("O"), m_modDir, &m_cycle));
     UQOR::ReadMapCycle(QStringLiteral("O"), m_modDir, m_maps, &m_cycle);
