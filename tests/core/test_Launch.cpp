@@ -279,37 +279,37 @@ TEST_F(LaunchTest, AStartMapTheGameCannotStartOnStopsTheLaunchWhereItIsUsed)
     const struct {
         const char* Mod;
         const char* Bot;
-        const char* AutoStart;
+        bool AutoStart;
         const char* Stored;
         const char* Refusal;   // "" : the game starts
     } cases[] = {
-        {"CStrike", "POD-Bot", "O", "nosuch",
+        {"CStrike", "POD-Bot", true, "nosuch",
          "The start map \"nosuch\" (First Map in QOR.ini) is not among the maps of CStrike. Pick a start map on "
          "the Maps page of CStrike."},
-        {"CStrike", "POD-Bot", "O", "de dust",
+        {"CStrike", "POD-Bot", true, "de dust",
          "The start map \"de dust\" (First Map in QOR.ini) is not a name the game can read: a map name has no "
          "blank, no letter outside plain ASCII and at most 31 characters. Pick a start map on the Maps page of "
          "CStrike."},
         // Half-Life's own maps are not the mod's: its Maps page does not offer them.
-        {"CStrike", "POD-Bot", "O", "crossfire",
+        {"CStrike", "POD-Bot", true, "crossfire",
          "The start map \"crossfire\" (First Map in QOR.ini) is not among the maps of CStrike. Pick a start map "
          "on the Maps page of CStrike."},
-        {"CStrike", "POD-Bot", "N", "nosuch", ""},
-        {"Deathmatch", "Jumbot", "N", "nosuch",
+        {"CStrike", "POD-Bot", false, "nosuch", ""},
+        {"Deathmatch", "Jumbot", false, "nosuch",
          "The start map \"nosuch\" (First Map in QOR.ini) is not among the maps of Deathmatch. Pick a start map "
          "on the Maps page of Deathmatch."},
-        {"Deathmatch", "HPB Bot", "N", "nosuch", ""},
-        {"Deathmatch", "HPB Bot", "O", "crossfire", ""},
+        {"Deathmatch", "HPB Bot", false, "nosuch", ""},
+        {"Deathmatch", "HPB Bot", true, "crossfire", ""},
         // No Maps page keeps it: the message says where it is.
-        {"Palisade", "Akimbot", "O", "nosuch",
+        {"Palisade", "Akimbot", true, "nosuch",
          "The start map \"nosuch\" (First Map in QOR.ini) is not among the maps of Palisade. Correct it or "
          "remove it from the [Palisade] section of QOR.ini."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Mod) + " " + c.Bot + " " + c.AutoStart + " " + c.Stored);
+        SCOPED_TRACE(std::string(c.Mod) + " " + c.Bot + (c.AutoStart ? " automatic start " : " ") + c.Stored);
         const QString key = QString::fromLatin1(c.Mod);
         SelectMod(key, key == QLatin1String("Deathmatch") ? QString() : key.toLower(), QString::fromLatin1(c.Bot));
-        UInit::AutoStartSetting = QString::fromLatin1(c.AutoStart);
+        UInit::AutoStartSetting = c.AutoStart ? QStringLiteral("O") : QStringLiteral("N");
         SetQorIni("[" + key.toLatin1() + "]\r\nFirst Map=" + c.Stored + "\r\n");
         m_started.clear();
         m_dialogs.Clear();
