@@ -533,6 +533,15 @@ TEST_P(ModContract, ApplyRefusesTwoBotsOfOneNameBeforeSavingAnything)
         << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(w->ClosedByButtons());
     EXPECT_EQ(AllFiles(), files) << "nothing saved";
+
+    // Exit's save refuses them the same way.
+    Env.Dialogs.Clear();
+    Env.Dialogs.ExpectConfirm(true);
+    w->BCloseClick();
+    EXPECT_TRUE(Env.Dialogs.Texts(Dialogs::TKind::Error).join(QLatin1Char('|')).contains(QStringLiteral("Two bots are named")))
+        << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(w->ClosedByButtons());
+    EXPECT_EQ(AllFiles(), files) << "nothing saved";
 }
 
 // A hand-edited store with two bots of one name stops the launch with the same message, before

@@ -96,6 +96,29 @@ TEST(LaunchChecksFromMain, ApplyRefusesRhoBotsTwoNewBots)
     ExpectWritten(hl, env.HL.Root(), {});
 }
 
+// The same pair in a hand-edited store stops the launch before game.cfg, mapcycle.txt,
+// liblist.gam or a bot file is written, with the same message; no game starts.
+TEST(LaunchChecksFromMain, AHandEditedRhoBotStoreWithTwoNewBotsStartsNothing)
+{
+    TModTestEnv env(QStringLiteral("Deathmatch"), QStringLiteral("valve"), QString());
+    env.HL.AddFile(QStringLiteral("valve/dlls/rhobot.dll"), "MZ");
+    env.HL.AddMap(QStringLiteral("valve"), QStringLiteral("crossfire"));
+    env.Program.AddFile(QStringLiteral("Bots/HL_Bots.ini"),
+                        "[Default]\r\nnumbot=2\r\nspawnbot=2\r\n[Bot 1]\r\nnom=NewBot\r\n[Bot 2]\r\nnom=NewBot\r\n");
+    env.Program.AddFile(QStringLiteral("mapcycle.txt"), "crossfire\r\n");
+    env.HL.AddPlayerModel(QStringLiteral("gordon"));
+    const QMap<QString, QByteArray> hl = FilesBelow(env.HL.Root());
+
+    TFromMain road(env);
+    ASSERT_TRUE(road.Pick(QStringLiteral("Deathmatch"), QStringLiteral("Rho-Bot")));
+    road.Main->SB_HLClick();
+    EXPECT_TRUE(env.HL.RecordedRuns().empty());
+    EXPECT_EQ(env.Dialogs.Texts(Dialogs::TKind::Error),
+              QStringList{QStringLiteral("Two bots are named \"NewBot\" (bots 1 and 2 in the list): give each bot a "
+                                         "name of its own.")});
+    ExpectWritten(hl, env.HL.Root(), {});
+}
+
 // parabot.cfg is rewritten at every launch, but the user's own lines in it stay, byte for byte
 // and in their places; the program's keys get their values where they stand, the missing ones
 // after them.
