@@ -249,8 +249,12 @@ QString FirstMapName(const QString& stored)
     const QString word = CycleMapName(stored);
     if (word.isEmpty())
         return QString();
-    const QString rest = stored.mid(stored.indexOf(word) + word.size()).trimmed();
-    return rest.isEmpty() || rest.startsWith(QLatin1String("//")) ? word : stored.trimmed();
+    // What follows the word, with the blanks the map cycle's reader skips.
+    qsizetype at = stored.indexOf(word) + word.size();
+    while (at < stored.size() && IsCycleBlank(stored[at]))
+        ++at;
+    return at == stored.size() || QStringView(stored).mid(at).startsWith(QLatin1String("//")) ? word
+                                                                                            : stored.trimmed();
 }
 
 void ReadMapCycle(const QString& flag, const QString& modFolder, const QString& mapsFolder,
