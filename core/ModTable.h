@@ -25,6 +25,9 @@ struct TModHooks {
     // The launch writers, in order. False stops the launch; error then holds the message
     // already worth showing to the user.
     std::function<bool(QString& error)> LaunchWriters;
+    // Checks the stored settings before the first launch writer runs (two bots of one name in a
+    // hand-edited store): false stops the launch with error, and nothing is written.
+    std::function<bool(QString& error)> CheckLaunch;
     // The bot-list routines' swap of two records (moving and deleting bots): set by a mod whose
     // records are not the row's TBot array (a mod keeping TRocBot records swaps those and marks
     // modified). Empty: the core swaps the TBot records itself.
@@ -65,6 +68,11 @@ struct TModProfile {
     bool FixedMapList = false;
     // A map the mod can never play (not listed, not present); empty: none.
     std::function<bool(const QString& map)> HidesMap;
+    // The Maps page lists Half-Life's own valve\maps rather than <Dir>\maps.
+    bool ValveMaps = false;
+    // The Maps page keeps its first map as QOR.ini "First Map"; false where there is no page to
+    // pick it on, or the page keeps it in the mod's own files.
+    bool MapsPageKeepsFirstMap = true;
 
     // ---- game.cfg reading. ----
     // The mod's reader takes whole numbers only: values read are cut at their ".".
@@ -85,6 +93,9 @@ struct TModProfile {
     // The +maxplayers value ("" when the launch keeps its own); false stops the launch with
     // error. Empty hook: the launch's own.
     std::function<bool(QString& maxPlayers, QString& error)> LaunchMaxPlayers;
+    // True when the launch writers put the start map into a file of the bot program, so it is
+    // checked without automatic start too. Empty hook: only the command line takes it.
+    std::function<bool()> LaunchWritesStartMap;
 };
 
 struct TModRow {

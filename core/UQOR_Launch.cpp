@@ -295,14 +295,49 @@ QString StockStartMap(const QString& modKey)
     return QStringLiteral("boot_camp");
 }
 
+bool StartMap(QString& map, QString* error)
+{
+    const TModRow* row = ModTable::Selected();
+    const QString gameDir = LaunchGameDir();
+    const QStringList gameMaps{FileSys::JoinPath(UInit::HLPath, gameDir + QStringLiteral("/maps")),
+                               FileSys::JoinPath(UInit::HLPath, QStringLiteral("valve/maps"))};
+    QString stored;
+    AccessModSetting(QStringLiteral("First Map"), QString(), QStringLiteral("Read"), stored);
+    // Read as the Maps page reads it, so the game starts on the map the page shows first.
+    const QString name = FirstMapName(stored);
+    // A blank value or a "//" comment stores no map. The stock map goes to the game with the
+    // case of its file: the game folder may lie on a case-sensitive file system.
+    map = MapNameOnDisk(StockStartMap(UInit::SelectedMod), gameMaps);
+    if (name.isEmpty())
+        return true;
+
+    // Checked as a map picked on the Maps page is: "nosuch" would start the game into a console
+    // error, and "de dust" would start it on "de".
+    const QString mapsFolder = !row                  ? QString()
+                               : row->Profile.ValveMaps ? UInit::ValveMapsDir
+                                                        : FileSys::JoinPath(row->Dir, QStringLiteral("maps"));
+    const bool readable = IsGameReadableName(name);
+    if (readable && IsMapPresent(name, mapsFolder)) {
+        map = MapNameOnDisk(name, QStringList{mapsFolder} + gameMaps);
+        return true;
+    }
+    if (error) {
+        const QString label = row ? row->Label : UInit::SelectedMod;
+        *error = QStringLiteral("The start map \"") + name + QStringLiteral("\" (First Map in QOR.ini) ") +
+                 (readable ? QStringLiteral("is not among the maps of ") + label + QStringLiteral(".")
+                           : QStringLiteral("is not a name the game can read: a map name has no blank, no "
+                                            "letter outside plain ASCII and at most 31 characters.")) +
+                 (!row || row->Profile.MapsPageKeepsFirstMap
+                      ? QStringLiteral(" Pick a start map on the Maps page of ") + label + QStringLiteral(".")
+                      : QStringLiteral(" Correct it or remove it from the [") + UInit::SelectedMod +
+                            QStringLiteral("] section of QOR.ini."));
+    }
+    return false;
+}
+
 void GetStartMap(QString& map)
 {
-    AccessModSetting(QStringLiteral("First Map"), QString(), QStringLiteral("Read"), map);
-    // The start map is read as the map cycle reads it, so the game starts on the map the
-    // Maps page shows first.
-    map = CycleMapName(map);
-    if (map.isEmpty())
-        map = StockStartMap(UInit::SelectedMod);
+    StartMap(map);
 }
 
 bool PrepareLaunch(QString* error)
@@ -310,6 +345,22 @@ bool PrepareLaunch(QString* error)
     TModRow* row = ModTable::Selected();
     if (!row)
         return true;
+
+    // What would stop the game, checked before a file is written: a refused launch leaves every
+    // file as it was.
+    const bool startMapUsed = UInit::AutoStartSetting == QLatin1String("O") ||
+                              (row->Profile.LaunchWritesStartMap && row->Profile.LaunchWritesStartMap());
+    QString map;
+    if (startMapUsed && !StartMap(map, error))
+        return false;
+    if (row->Hooks.CheckLaunch) {
+        QString message;
+        if (!row->Hooks.CheckLaunch(message)) {
+            if (error)
+                *error = message;
+            return false;
+        }
+    }
 
     if (row->Hooks.LaunchWriters) {
         QString message;
@@ -388,10 +439,6 @@ TLaunchCommand BuildLaunchCommand(const QString& gameDir)
     if (UInit::AutoStartSetting == QLatin1String("O")) {
         QString map;
         GetStartMap(map);
-        // A start map typed by hand goes to the game with its file's case: the game folder
-        // may lie on a case-sensitive file system.
-        map = MapNameOnDisk(map, {FileSys::JoinPath(UInit::HLPath, gameDir + QStringLiteral("/maps")),
-                                  FileSys::JoinPath(UInit::HLPath, QStringLiteral("valve/maps"))});
         command.Parameters = QStringLiteral(" -console -game ") + gameDir +
                              QStringLiteral(" +sv_lan 1 +maxplayers ") + UInit::MaxPlayers +
                              QStringLiteral(" +connect +map ") + map;

@@ -22,14 +22,22 @@ struct TLaunchCommand {
 // The title of the key-layout tool's window; while it is open the tool is not started again.
 extern const QString HLKeyFrWindowTitle;   // "HLKey-Fr! V1.04"
 
-// Runs the selected mod's launch writers (its row's Hooks.LaunchWriters), then FilterServerCfgs
-// on the row's Dir; then the profile's LaunchMaxPlayers, when the mod has one, sets
-// UInit::MaxPlayers. A key outside the mod table runs nothing. False stops the
-// launch; error then holds the message to show.
+// Checks the start map (StartMap) when the launch uses it (automatic start, or the profile's
+// LaunchWritesStartMap) and the stored settings (the row's Hooks.CheckLaunch), so a launch
+// refused for them writes nothing; then runs the selected mod's launch writers (its row's
+// Hooks.LaunchWriters), then FilterServerCfgs on the row's Dir; then the profile's
+// LaunchMaxPlayers, when the mod has one, sets UInit::MaxPlayers. A key outside the mod table
+// runs nothing. False stops the launch; error then holds the message to show.
 bool PrepareLaunch(QString* error = nullptr);
 
-// The start map: QOR.ini [selected mod] "First Map" read as a map-cycle line (CycleMapName),
-// or the mod's stock start map ("boot_camp" for the mods without one) when that gives none.
+// The start map: QOR.ini [selected mod] "First Map", or the mod's stock start map ("boot_camp"
+// for the mods without one) when none is stored (blank, or a "//" comment). A stored map is
+// checked as the Maps page checks a picked one: a name the game reads whole (IsGameReadableName)
+// that is among the mod's maps (IsMapPresent, in the folder its Maps page lists); it is given
+// with the case of its file. False, with map the stock start map and error a message naming
+// the stored map and saying where to pick another, when the check fails.
+bool StartMap(QString& map, QString* error = nullptr);
+// The same without the message.
 void GetStartMap(QString& map);
 // The stock start map of a mod key ("boot_camp" for a key without one).
 QString StockStartMap(const QString& modKey);

@@ -244,6 +244,19 @@ QString CycleMapName(const QString& line)
     return word.startsWith(QLatin1String("//")) ? QString() : word;
 }
 
+QString FirstMapName(const QString& stored)
+{
+    const QString word = CycleMapName(stored);
+    if (word.isEmpty())
+        return QString();
+    // What follows the word, with the blanks the map cycle's reader skips.
+    qsizetype at = stored.indexOf(word) + word.size();
+    while (at < stored.size() && IsCycleBlank(stored[at]))
+        ++at;
+    return at == stored.size() || QStringView(stored).mid(at).startsWith(QLatin1String("//")) ? word
+                                                                                            : stored.trimmed();
+}
+
 void ReadMapCycle(const QString& flag, const QString& modFolder, const QString& mapsFolder,
                   QListWidget* mapCycle, const QString& requiredExt, const QString& waypointFolder) {
     const UInit::TLoadingGuard loading;
@@ -253,7 +266,7 @@ void ReadMapCycle(const QString& flag, const QString& modFolder, const QString& 
     if (mapCycle && flag == QLatin1String("O")) {
         QString first;
         AccessModSetting(QStringLiteral("First Map"), QString(), QStringLiteral("Read"), first);
-        first = CycleMapName(first);
+        first = FirstMapName(first);
         if (IsMapPresent(first, mapsFolder, waypointFolder, requiredExt))
             maps << MapNameOnDisk(first, {mapsFolder});
     }

@@ -72,7 +72,12 @@ bool MapFileExists(const QString& map, const QString& folder, const QString& ext
 // "//" comment. QOR.ini "First Map" is read the same way.
 QString CycleMapName(const QString& line);
 
-// LoadConf: fills the map cycle. flag "O": QOR.ini "First Map" first (when present), then the
+// The map a stored QOR.ini "First Map" names: its first word (CycleMapName) when nothing but a
+// "//" comment follows it, otherwise the whole value trimmed, so "de dust" names no map "de" (no
+// check accepts a name with a blank); "" when it names none (blank, or a comment).
+QString FirstMapName(const QString& stored);
+
+// LoadConf: fills the map cycle. flag "O": QOR.ini "First Map" (FirstMapName) first (when present), then the
 // lines of modFolder\mapcycle.txt, each read with CycleMapName and written as its file in
 // mapsFolder is named (MapNameOnDisk); maps that are no longer present, empty lines and "//"
 // comment lines are dropped silently. flag "N": mapcycle.txt only. Holds

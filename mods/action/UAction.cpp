@@ -563,9 +563,10 @@ TBot TAction::NewBot(bool random)
 bool TAction::CheckConf()
 {
     bool ok = TModLogic::CheckConf();
-    if (!IsAhlBot())
+    // Two bots of one name are refused by the template already.
+    if (!IsAhlBot() || !SameNameBots().isEmpty())
         return ok;
-    // Each bot gets a bot-info file named after it: two of one name would share one file.
+    // Each bot gets a bot-info file named after it: two names of one file name would share it.
     QStringList names;
     const QVector<TBot> bots = Records();
     for (int i = 0; i < bots.size(); ++i)

@@ -4,6 +4,7 @@
 #include "mods/common/ModWriters.h"
 #include "platform/FileSys.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace BotFiles {
@@ -35,16 +36,39 @@ bool IsFileStem(const QString& name)
     return !name.isEmpty() && FileStem(name, QString()) == name;
 }
 
+bool FindDuplicate(const QStringList& names, int& first, int& second)
+{
+    QHash<QString, int> seen;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString key = names[i].trimmed().toLower();
+        if (const auto it = seen.constFind(key); it != seen.cend()) {
+            first = it.value();
+            second = i;
+            return true;
+        }
+        seen.insert(key, i);
+    }
+    return false;
+}
+
 QString DuplicateName(const QStringList& names)
 {
-    QSet<QString> seen;
-    for (const QString& n : names) {
-        const QString key = n.trimmed().toLower();
-        if (seen.contains(key))
-            return n.trimmed();
-        seen.insert(key);
-    }
-    return QString();
+    int first = 0, second = 0;
+    return FindDuplicate(names, first, second) ? names[second].trimmed() : QString();
+}
+
+QString SameNameMessage(const QStringList& names)
+{
+    int first = 0, second = 0;
+    if (!FindDuplicate(names, first, second))
+        return QString();
+    const QString a = names[first].trimmed(), b = names[second].trimmed();
+    const QString places = QStringLiteral(" (bots ") + QString::number(first + 1) + QStringLiteral(" and ") +
+                           QString::number(second + 1) + QStringLiteral(" in the list)");
+    return (a == b ? QStringLiteral("Two bots are named \"") + a + QStringLiteral("\"") + places
+                   : QStringLiteral("Two bots are named \"") + a + QStringLiteral("\" and \"") + b +
+                         QStringLiteral("\"") + places + QStringLiteral(", one name to the game")) +
+           QStringLiteral(": give each bot a name of its own.");
 }
 
 QString DuplicateMessage(const QString& name, const QString& fileKind)

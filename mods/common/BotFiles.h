@@ -2,7 +2,7 @@
 // The mods whose bot program reads one file per bot, named after the bot: the file name a bot's
 // name gives, the check that no two bots share one file, and the replacement of the folder's
 // files so that a failed save loses nothing (the new files first, then only the files of the
-// bots that are gone).
+// bots that are gone). Also the check every mod makes that no two bots share a name.
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +20,14 @@ bool IsFileStem(const QString& name);
 // The first name that an earlier one already gives (compared trimmed and without regard to case),
 // or "" when every name is its own.
 QString DuplicateName(const QStringList& names);
+// The same as the places of the two names in the list (first < second); false when every name
+// is its own.
+bool FindDuplicate(const QStringList& names, int& first, int& second);
+
+// The refusal of a list of bots (names in list order) where two bots share a name (trimmed,
+// without regard to case): the game and the bot programs would mix them up. It names both bots
+// and their places; "" when every name is its own. Every mod's save and launch refuse so.
+QString SameNameMessage(const QStringList& names);
 
 // The error shown for two bots that would share one file ("a .bot file", "its bot-info file").
 QString DuplicateMessage(const QString& name, const QString& fileKind);

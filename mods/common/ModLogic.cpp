@@ -4,6 +4,7 @@
 #include "core/UInit.h"
 #include "core/UQOR.h"
 #include "mods/common/AddbotFile.h"
+#include "mods/common/BotFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
@@ -318,6 +319,12 @@ bool TModLogic::CheckConf()
         Dialogs::ShowError(QStringLiteral("You must have at least one bot to play."), parent);
         ok = false;
     }
+    if (m_traits.HasBotsPage) {
+        if (const QString twice = SameNameBots(); !twice.isEmpty()) {
+            Dialogs::ShowError(twice, parent);
+            ok = false;
+        }
+    }
     if (m_traits.EveryBotJoins) {
         if (const QString refused = AddbotFile::TooManyBots(State.BotCount, MostBots()); !refused.isEmpty()) {
             Dialogs::ShowError(refused, parent);
@@ -408,6 +415,47 @@ bool TModLogic::CheckLaunchInputs(QString& error) const
         }
     }
     return true;
+}
+
+QString TModLogic::SameNameBots() const
+{
+    if (m_traits.NamesFollowModels)
+        return QString();
+    QStringList names;
+    const QVector<TBot> bots = Records();
+    for (int i = 0; i < bots.size() && i < State.BotCount; ++i)
+        names << bots[i][0];
+    return BotFiles::SameNameMessage(names);
+}
+
+QString TModLogic::StoredBotName(const TIniFile& store, const QString& section) const
+{
+    // A hand-edited name keeps the one name rule too, as typing would.
+    return ModWriters::CleanBotName(store.ReadString(section, QStringLiteral("nom"), QStringLiteral("NewBot")),
+                                    EngineReadsBotLines());
+}
+
+QStringList TModLogic::StoredBotNames() const
+{
+    // The mods without a choice of bot keep their bots in their own files, written when saved:
+    // their launch writes no bot.
+    const TModRow* row = Row();
+    const QString path = BotsIniPath();
+    if (!row || !row->HasBotSelector() || !m_traits.HasBotsPage || m_traits.NamesFollowModels ||
+        !FileSys::FileExists(path))
+        return {};
+    const TIniFile store(path);
+    const int numbot = qBound(0, store.ReadInteger(kDefault, QStringLiteral("numbot"), 0), kMaxStoredBots);
+    QStringList names;
+    for (int n = 1; n <= numbot; ++n)
+        names << StoredBotName(store, BotSection(n));
+    return names;
+}
+
+bool TModLogic::CheckLaunch(QString& error) const
+{
+    error = BotFiles::SameNameMessage(StoredBotNames());
+    return error.isEmpty();
 }
 
 void TModLogic::ReportSaveError(const QString& error) const
@@ -588,10 +636,7 @@ void TModLogic::ReadBotStore(bool settings)
         for (int n = 1; n <= numbot; ++n) {
             const QString section = BotSection(n);
             TBot bot;
-            // A hand-edited name keeps the one name rule too, as typing would.
-            bot[0] = ModWriters::CleanBotName(
-                ini.ReadString(section, QStringLiteral("nom"), QStringLiteral("NewBot")),
-                EngineReadsBotLines());
+            bot[0] = StoredBotName(ini, section);
             bot[1] = ini.ReadString(section, QStringLiteral("modele"), m_traits.ModeleDefault);
             if (m_traits.Models == TModelSource::ClassList && !m_traits.ClassesPerSide)
                 bot[1] = ModClasses::ReadClassNumber(bot[1], m_traits.ClassNames.size(),
@@ -989,7 +1034,10 @@ void TModLogic::RegisterHooks(std::function<QDialog*(QWidget* owner)> createWind
             State.Modified = 1;
     };
     row->Hooks.LaunchWriters = [this](QString& error) { return CheckLaunchInputs(error) && LaunchWriters(error); };
+    row->Hooks.CheckLaunch = [this](QString& error) { return CheckLaunch(error); };
     row->Profile = m_traits.Profile;
+    row->Profile.ValveMaps = m_traits.ValveMaps;
+    row->Profile.MapsPageKeepsFirstMap = m_traits.HasMapsPage && m_traits.Profile.MapsPageKeepsFirstMap;
     row->Profile.OwnModelFolder = m_traits.Models == TModelSource::OwnFolder;
     if (m_traits.Models == TModelSource::ClassList)
         row->Profile.ModelStorage = TModelStorage::ClassNumber;

@@ -158,6 +158,9 @@ struct TModTraits {
     // Every bot of the mod's bot file joins the game: CheckConf refuses more bots than the
     // server leaves room for (AddbotFile::TooManyBots).
     bool EveryBotJoins = false;
+    // A bot is named after its model (its name field follows the model chooser): two bots of one
+    // model are two of one name, as the mod has them, and are not refused for it.
+    bool NamesFollowModels = false;
     // Mods-file keys whose value shows the waypoint legend on the Maps page, even where no map
     // can carry the marker (a required extension only hides maps).
     QStringList LegendKeys;
@@ -269,6 +272,16 @@ public:
     virtual void ClearBotFields();
     // Every check runs, one error dialog per failed check.
     virtual bool CheckConf();
+    // The refusal of two bots of one name in the window's list (BotFiles::SameNameMessage), or "".
+    QString SameNameBots() const;
+    // The row's CheckLaunch, before any launch writer: the bots of the stored bot store
+    // (StoredBotNames) must have names of their own. False with the message Apply gives.
+    virtual bool CheckLaunch(QString& error) const;
+    // The names of the bot store's bots as the window reads them (StoredBotName); none for a mod
+    // whose launch writes no bot from a store of [Bot N] sections.
+    QStringList StoredBotNames() const;
+    // A [Bot N] name of the store as the window shows it: the one name rule applied.
+    QString StoredBotName(const TIniFile& store, const QString& section) const;
     // Ends at the first file that cannot be written, with a message naming it; false then.
     virtual bool SaveConf();
     // The files SaveConf replaces. CheckConf asks each whether it can be written before the

@@ -72,8 +72,11 @@ TModTraits DeathmatchTraits()
     // the bots at their defaults (LoadConf alone reads them back).
     s.DefaultsEmptyMapCycle = true;
     s.RestoreReadsOnlyBots = true;
+    s.ValveMaps = true;
     s.Profile.DeathmatchStockMaps = true;
     s.Profile.PreviewFollows = true;
+    // Jumbot's settings file takes the start map too, whether or not the game starts on it.
+    s.Profile.LaunchWritesStartMap = [] { return UInit::SelectedBot == QLatin1String("Jumbot"); };
     s.Profile.BotLibraryFolder = QStringLiteral("valve");
     s.Profile.LaunchGameDir = [] {
         const TIniFile ini(UInit::AppFile(QStringLiteral("Mods\\HL-DM.ini")));

@@ -23,6 +23,7 @@ TModTraits JudgementTraits()
     s.DefaultDll = QStringLiteral("hl.dll");
     s.ForbiddenNameChars = QStringLiteral(" \"'<>;");
     s.MaxSkillDefault = QStringLiteral("1");
+    s.NamesFollowModels = true;
     s.HasChatPage = false;
     s.ChatKeys = false;
     s.AkimbotSliders = false;

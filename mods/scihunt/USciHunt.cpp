@@ -60,6 +60,9 @@ TModTraits SciHuntTraits()
     s.MapConfigMarks = true;
     s.MapConfigOpens = true;
     s.DefaultsEmptyMapCycle = true;
+    // The first map of the Maps page is kept as the "map" line of jumbot.cfg, not as QOR.ini
+    // "First Map".
+    s.Profile.MapsPageKeepsFirstMap = false;
     s.TemplateControls = {
         {.Name = "TS_SH_Game", .As = "SH_TS_Game"},
         {.Name = "TS_SH_Maps", .As = "SH_TS_Maps"},
@@ -726,6 +729,8 @@ bool TSciHunt::CheckConf()
         else if (w->spawnbot->Value(0) == 0)
             fail(QStringLiteral("You must have at least one bot to play."));
     }
+    if (const QString twice = SameNameBots(); !twice.isEmpty())
+        fail(twice);
     if (w->SH_botchat->isChecked() && w->SH_chatfile->text().trimmed().isEmpty())
         fail(QStringLiteral("you must select a bots chat file."));
     // The chat file holds 31 lines a section: more would be dropped without a word.

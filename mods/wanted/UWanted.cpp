@@ -242,6 +242,9 @@ TBot TWanted::NewBot(bool random)
 bool TWanted::CheckConf()
 {
     bool ok = TModLogic::CheckConf();
+    // Two bots of one name are refused by the template already.
+    if (!SameNameBots().isEmpty())
+        return ok;
     QStringList stems;
     for (const TBot& bot : Records())
         stems << BotFiles::FileStem(bot[0]);

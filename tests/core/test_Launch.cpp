@@ -43,6 +43,7 @@ struct TSavedState {
     QString AutoStart = UInit::AutoStartSetting, Dedicated = UInit::DedicatedSetting;
     QString HLKeyFr = UInit::HLKeyFrSetting, CloseQOR = UInit::CloseQORSetting;
     QString MaxPlayers = UInit::MaxPlayers;
+    QString ValveMapsDir = UInit::ValveMapsDir;
     QStringList MapList = UInit::MapList;
     // Only what the tests change, field by field: sharing the table itself would make it move
     // on the next write and strand every pointer the mod modules keep to their rows.
@@ -69,6 +70,7 @@ struct TSavedState {
         UInit::HLKeyFrSetting = HLKeyFr;
         UInit::CloseQORSetting = CloseQOR;
         UInit::MaxPlayers = MaxPlayers;
+        UInit::ValveMapsDir = ValveMapsDir;
         UInit::MapList = MapList;
         QVector<TModRow>& rows = ModTable::Rows();
         for (qsizetype i = 0; i < rows.size() && i < RowStates.size(); ++i) {
@@ -105,6 +107,7 @@ protected:
         UInit::AppPath = m_program.Root();
         UInit::HLPath = m_hl.Root();
         UInit::HLExe = QStringLiteral("hl.exe");
+        UInit::ValveMapsDir = m_hl.Path(QStringLiteral("valve/maps"));
         UInit::AutoStartSetting = QStringLiteral("O");
         UInit::DedicatedSetting = QStringLiteral("N");
         UInit::HLKeyFrSetting = QStringLiteral("N");
@@ -225,6 +228,7 @@ TEST_P(LaunchCommandTest, ParametersFollowSettings)
 {
     const TCommandCase& c = GetParam();
     UInit::AutoStartSetting = QString::fromLatin1(c.AutoStart);
+    m_hl.AddMap(QStringLiteral("cstrike"), QStringLiteral("de_dust2"));
     SetQorIni(c.QorIni);
     ExpectGameRun(QStringLiteral("hl.exe"), QString::fromLatin1(c.Parameters));
 }
@@ -249,21 +253,78 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The game folder may lie on a case-sensitive file system: a start map typed by hand goes to the
-// game with the case of its file, in the mod's maps or in Half-Life's own.
+// game with the case of its file.
 TEST_F(LaunchTest, AHandTypedStartMapTakesItsFilesCase)
 {
     m_hl.AddFile(QStringLiteral("cstrike/maps/de_dust2.bsp"));
-    m_hl.AddFile(QStringLiteral("valve/maps/CrossFire.BSP"));
+    m_hl.AddFile(QStringLiteral("cstrike/maps/CrossFire.BSP"));
     const struct {
         const char* Typed;
         const char* Started;
-    } cases[] = {{"DE_Dust2", "de_dust2"}, {"crossfire", "CrossFire"}, {"Gone_Map", "Gone_Map"}};
+    } cases[] = {{"DE_Dust2", "de_dust2"}, {" crossfire ", "CrossFire"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
-        SetQorIni(QByteArray("[CStrike]\r\nFirst Map=") + c.Typed + "\r\n");
+        SetQorIni(QByteArray("[CStrike]\r\nFirst Map=\"") + c.Typed + "\"\r\n");
         const QString parameters = UQOR::BuildLaunchCommand(QStringLiteral("cstrike")).Parameters;
         EXPECT_TRUE(parameters.endsWith(QStringLiteral(" +connect +map ") + QString::fromLatin1(c.Started)))
             << parameters.toStdString();
+    }
+}
+
+// A hand-edited start map the game could not start on stops the launch before anything is
+// written, wherever the launch would use it: on the command line with automatic start, in the
+// bot program's file (Jumbot's) without it. A start map nothing uses stops nothing.
+TEST_F(LaunchTest, AStartMapTheGameCannotStartOnStopsTheLaunchWhereItIsUsed)
+{
+    m_hl.AddFile(QStringLiteral("valve/maps/crossfire.bsp"));
+    const struct {
+        const char* Mod;
+        const char* Bot;
+        bool AutoStart;
+        const char* Stored;
+        const char* Refusal;   // "" : the game starts
+    } cases[] = {
+        {"CStrike", "POD-Bot", true, "nosuch",
+         "The start map \"nosuch\" (First Map in QOR.ini) is not among the maps of CStrike. Pick a start map on "
+         "the Maps page of CStrike."},
+        {"CStrike", "POD-Bot", true, "de dust",
+         "The start map \"de dust\" (First Map in QOR.ini) is not a name the game can read: a map name has no "
+         "blank, no letter outside plain ASCII and at most 31 characters. Pick a start map on the Maps page of "
+         "CStrike."},
+        // Half-Life's own maps are not the mod's: its Maps page does not offer them.
+        {"CStrike", "POD-Bot", true, "crossfire",
+         "The start map \"crossfire\" (First Map in QOR.ini) is not among the maps of CStrike. Pick a start map "
+         "on the Maps page of CStrike."},
+        {"CStrike", "POD-Bot", false, "nosuch", ""},
+        {"Deathmatch", "Jumbot", false, "nosuch",
+         "The start map \"nosuch\" (First Map in QOR.ini) is not among the maps of Deathmatch. Pick a start map "
+         "on the Maps page of Deathmatch."},
+        {"Deathmatch", "HPB Bot", false, "nosuch", ""},
+        {"Deathmatch", "HPB Bot", true, "crossfire", ""},
+        // No Maps page keeps it: the message says where it is.
+        {"Palisade", "Akimbot", true, "nosuch",
+         "The start map \"nosuch\" (First Map in QOR.ini) is not among the maps of Palisade. Correct it or "
+         "remove it from the [Palisade] section of QOR.ini."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Mod) + " " + c.Bot + (c.AutoStart ? " automatic start " : " ") + c.Stored);
+        const QString key = QString::fromLatin1(c.Mod);
+        SelectMod(key, key == QLatin1String("Deathmatch") ? QString() : key.toLower(), QString::fromLatin1(c.Bot));
+        UInit::AutoStartSetting = c.AutoStart ? QStringLiteral("O") : QStringLiteral("N");
+        SetQorIni("[" + key.toLatin1() + "]\r\nFirst Map=" + c.Stored + "\r\n");
+        m_started.clear();
+        m_dialogs.Clear();
+        m_writerRuns = 0;
+        QFile::remove(m_program.Path(QStringLiteral("log.txt")));
+        if (*c.Refusal) {
+            EXPECT_FALSE(Launch());
+            ExpectStoppedEarly(QString::fromLatin1(c.Refusal));
+            EXPECT_EQ(m_writerRuns, 0);
+            EXPECT_FALSE(QFile::exists(m_program.Path(QStringLiteral("log.txt"))));
+        } else {
+            EXPECT_TRUE(Launch()) << m_dialogs.Texts().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(m_writerRuns, 1);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -164,11 +165,37 @@ TEST_F(MapsTest, FirstMapAndCycleLinesAreReadAsTheSameFirstWord) {
     const QStringList read{"crossfire", "de_dust", "crossfire"};
     EXPECT_EQ(Items(m_cycle), read);
     QString start;
+    TModRow* row = ModTable::Find(QStringLiteral("CStrike"));
+    ASSERT_NE(row, nullptr);
+    const QString dir = std::exchange(row->Dir, m_modDir);   // the launch looks in the mod's maps
     UQOR::GetStartMap(start);
+    row->Dir = dir;
     EXPECT_EQ(start, QStringLiteral("crossfire"));
     ASSERT_TRUE(UQOR::WriteMapCycle(QStringLiteral("O"), m_modDir, &m_cycle));
     UQOR::ReadMapCycle(QStringLiteral("O"), m_modDir, m_maps, &m_cycle);
     EXPECT_EQ(Items(m_cycle), read);
+}
+
+// A stored start map of more than one word names no map of its first word: "de dust" is not
+// "de", on the Maps page as at the launch; a comment behind a map is no second word.
+TEST_F(MapsTest, AStoredStartMapOfTwoWordsIsNoMapOfTheFirst) {
+    const struct {
+        QString Stored;
+        QString Map;
+    } cases[] = {
+        {"de dust", "de dust"}, {" de_dust\t// mine", "de_dust"}, {"\vde_dust\x01", "de_dust"},
+        {"de_dust de", "de_dust de"}, {"// de_dust", ""}, {"  ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UQOR::FirstMapName(c.Stored), c.Map) << c.Stored.toStdString();
+
+    for (const QString& m : {"de", "de_dust"})
+        m_hl.AddMap(QStringLiteral("cstrike"), m);
+    m_program.AddFile(QStringLiteral("QOR.ini"), "[CStrike]\r\nFirst Map=de dust\r\n");
+    m_hl.AddFile(QStringLiteral("cstrike/mapcycle.txt"), "de_dust\r\n");
+    TIniFile::FlushCache();
+    UQOR::ReadMapCycle(QStringLiteral("O"), m_modDir, m_maps, &m_cycle);
+    EXPECT_EQ(Items(m_cycle), QStringList{QStringLiteral("de_dust")});
 }
 
 TEST_F(MapsTest, AQuotedStartMapSurvivesTheSaveAndARefusedOneSaysWhy) {

@@ -1,7 +1,7 @@
 // The map cycle: QOR.ini "First Map" and mapcycle.txt read into the Maps page's list, saved and
 // read again. The input's first line is the stored First Map, the rest the cycle file. Every
-// entry is a line's first word that the game can read; the start map of the launch is the
-// list's first entry; a save and a read give the same list back.
+// entry is a line's first word that the game can read (the First Map's only when nothing but a
+// comment follows it); the start map of the launch is the list's first entry; a save and a read give the same list back.
 #include "FuzzSupport.h"
 
 #include "core/ModTable.h"
@@ -30,6 +30,20 @@ QString FirstWord(const QString& line)
     while (i < line.size() && !Blank(line[i]))
         word += line[i++];
     return word.startsWith(QLatin1String("//")) ? QString() : word;
+}
+
+// The map a stored First Map names: its first word when nothing but blanks or a "//" comment
+// follows it; more words ("de dust") name no map the game can read.
+QString StoredStart(const QString& stored)
+{
+    const QString word = FirstWord(stored);
+    qsizetype i = 0;
+    while (i < stored.size() && Blank(stored[i]))
+        ++i;
+    i += word.size();
+    while (i < stored.size() && Blank(stored[i]))
+        ++i;
+    return i == stored.size() || stored.mid(i, 2) == QLatin1String("//") ? word : QString();
 }
 
 QStringList Items(const QListWidget& list)
@@ -75,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QStringList expected;
     const QString stored = TIniFile(UInit::AppFile(QStringLiteral("QOR.ini")))
                                .ReadString(UInit::SelectedMod, QStringLiteral("First Map"), QString());
-    const bool storedStart = UQOR::IsGameReadableName(FirstWord(stored));
+    const bool storedStart = UQOR::IsGameReadableName(StoredStart(stored));
     if (storedStart)
-        expected << FirstWord(stored);
+        expected << StoredStart(stored);
     for (const QString& line : FileSys::SplitLines(FileSys::Decode(cycle)))
         if (UQOR::IsGameReadableName(FirstWord(line)))
             expected << FirstWord(line);

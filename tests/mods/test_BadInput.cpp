@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -268,6 +269,10 @@ TEST_P(BadInput, WindowOpensAppliesOrSaysWhyAndLosesNothing)
     // A bot made now takes its name from bot_names.txt.
     w->SBCreeRandomBot->click();
     w->SBCreeBot->click();
+    // A name of its own: with no name to draw the first one is "NewBot" too, and two bots of one
+    // name are refused.
+    w->botname->clear();
+    TModTestEnv::Type(w->botname, QStringLiteral("Plain"));
     const QStringList beforeApply = Env.Dialogs.Texts(Kind::Error);
 
     LockModDir();

@@ -77,6 +77,8 @@ TEST(BotmFromMainWindow, PickEditApplyAndLaunch)
         w->spawnbot->stepBy(1);
         w->SBCreeBot->click();
         w->SBCreeBot->click();
+        w->botname->clear();
+        TModTestEnv::Type(w->botname, QStringLiteral("Rex"));   // two bots of one name are refused
         w->Botskill->setValue(4);
         w->SpeedButton13->click();   // the second bot takes the second character
         w->AddAllMapClick();
@@ -98,7 +100,7 @@ TEST(BotmFromMainWindow, PickEditApplyAndLaunch)
     EXPECT_EQ(TModTestEnv::Read(env.ProgramFile(QStringLiteral("Bots/BO_Bots.ini"))),
               Crlf({"[Default]", "numbot=2", "Chatfreq=40", "Chatfreq_kill=5", "Chatfreq_died=0",
                     "skill5=1", "spawnbot=2", "[Bot 1]", "nom=NewBot", "modele=1", "skill5=1",
-                    "[Bot 2]", "nom=NewBot", "modele=2", "skill5=4"}));
+                    "[Bot 2]", "nom=Rex", "modele=2", "skill5=4"}));
 
     // The listen server's own settings may not undo the mod's.
     env.HL.AddFile(kFolder + QStringLiteral("/listenserver.cfg"),
@@ -127,7 +129,7 @@ TEST(BotmFromMainWindow, PickEditApplyAndLaunch)
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"# addbot <model> <name> <skill>", "pause 3", "", "botskill 1", " ",
                     "bot_chat_percent 40", "bot_taunt_percent 5", "bot_whine_percent 0",
-                    "addbot 1 NewBot 1", "addbot 2 NewBot 4", "disablebotwaypointmessage"}));
+                    "addbot 1 NewBot 1", "addbot 2 Rex 4", "disablebotwaypointmessage"}));
 }
 
 class BotmTest : public ::testing::Test {

@@ -34,6 +34,27 @@ TEST(BotFiles, TheSecondNameOfOneFileIsFound)
     EXPECT_EQ(BotFiles::DuplicateName({QStringLiteral("Bob"), QStringLiteral("Bobby")}), QString());
 }
 
+// Every mod's refusal of two bots of one name names both, as they are written, and where they stand.
+TEST(BotFiles, TwoBotsOfOneNameAreNamedWithTheirPlaces)
+{
+    const struct {
+        QStringList Names;
+        const char* Message;
+    } cases[] = {
+        {{"NewBot", "NewBot"},
+         "Two bots are named \"NewBot\" (bots 1 and 2 in the list): give each bot a name of its own."},
+        {{"Ann", "Bob", "Rex", " bob "},
+         "Two bots are named \"Bob\" and \"bob\" (bots 2 and 4 in the list), one name to the game: give each bot "
+         "a name of its own."},
+        {{"Bob", "Bobby", "Bo b"}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Names.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(BotFiles::SameNameMessage(c.Names), QString::fromLatin1(c.Message));
+    }
+}
+
 class BotFilesReplace : public ::testing::Test {
 protected:
     QString Path(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }

@@ -114,6 +114,60 @@ TEST(ParabotCfg, LinesFromTheStore)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Parabot/gearbox"))));
 }
 
+// parabot.cfg is the user's file too: the program sets its eight keys and keeps every other line,
+// byte for byte with its own line end, where it stood.
+TEST(ParabotCfg, TheUsersOwnLinesStayWhereTheyWere)
+{
+    const QStringList managed{QStringLiteral("MinPlayers = 3"), QStringLiteral("PeaceMode = off"),
+                              QStringLiteral("ChatFile = \"ChatEnglish.txt\"")};
+    const struct {
+        const char* Name;
+        QByteArray Old;
+        QByteArray Merged;
+    } cases[] = {
+        {"keys in place, the user's lines kept",
+         "# my server\r\nMaxPlayers = 12\r\nMinPlayers = 7\r\n\r\nPeaceMode=on\r\nChatFile = \"Mine.txt\"\r\n",
+         "# my server\r\nMaxPlayers = 12\r\nMinPlayers = 3\r\n\r\nPeaceMode = off\r\nChatFile = \"ChatEnglish.txt\"\r\n"},
+        {"missing keys appended in order with the file's line end",
+         "MaxPlayers = 12\nPeaceMode = on\n", "MaxPlayers = 12\nPeaceMode = off\nMinPlayers = 3\nChatFile = \"ChatEnglish.txt\"\n"},
+        {"a last line without an end gets one before the appended keys",
+         "MaxPlayers = 12", "MaxPlayers = 12\r\nMinPlayers = 3\r\nPeaceMode = off\r\nChatFile = \"ChatEnglish.txt\"\r\n"},
+        {"keys without regard to case and blanks, every line of a key set, comments left alone",
+         "  minplayers\t=  9 \r\n// MinPlayers = 2\r\n# PeaceMode = on\r\nMINPLAYERS = 1\r\nPeaceMode = on\r\nChatFile = x\r\n",
+         "MinPlayers = 3\r\n// MinPlayers = 2\r\n# PeaceMode = on\r\nMinPlayers = 3\r\nPeaceMode = off\r\nChatFile = \"ChatEnglish.txt\"\r\n"},
+        {"other bytes, mixed and lone-CR line ends, a byte order mark",
+         "\xEF\xBB\xBFMinPlayers = 1\rName = Ren\xE9e\n\tBotChat = on \r\nPeaceMode = on\r\nChatFile = y",
+         "\xEF\xBB\xBFMinPlayers = 3\rName = Ren\xE9e\n\tBotChat = on \r\nPeaceMode = off\r\nChatFile = \"ChatEnglish.txt\""},
+        {"an empty file takes the keys alone", "",
+         "MinPlayers = 3\r\nPeaceMode = off\r\nChatFile = \"ChatEnglish.txt\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Parabot::MergeCfg(c.Old, managed), c.Merged);
+    }
+}
+
+// The launch writer keeps the user's lines of the file on disk; a parabot.cfg it cannot replace
+// stops it with a sentence naming the file.
+TEST(ParabotCfg, WritingKeepsTheFileOnDisk)
+{
+    QTemporaryDir dir;
+    const QByteArray user = "// tuned by hand\r\nMaxPlayers = 12\r\nBotChat = on\r\nMaxAimSkill = 4\r\n";
+    const QString path = Write(dir, QStringLiteral("Parabot/gearbox/parabot.cfg"), user);
+    const TIniFile store(Write(dir, QStringLiteral("store.ini"), "[Default]\r\nBotChat=0\r\n"));
+    QString error;
+    ASSERT_TRUE(Parabot::WriteCfg(path, store, 2, true, error)) << error.toStdString();
+    EXPECT_EQ(Read(path), QByteArray("// tuned by hand\r\nMaxPlayers = 12\r\nBotChat = off\r\nMaxAimSkill = 10\r\n"
+                                     "MinPlayers = 3\r\nPeaceMode = off\r\nRestrictedWeaponMode = off\r\n"
+                                     "MinAimSkill = 1\r\nChatFile = \"ChatEnglish.txt\"\r\nAlwaysRespond = off\r\n"));
+
+    QFile::remove(path);
+    QDir().mkpath(path);   // a folder where the file should be
+    EXPECT_FALSE(Parabot::WriteCfg(path, store, 2, true, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("parabot.cfg"))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QLatin1Char('.'))) << error.toStdString();
+}
+
 RhoBot::TFlavour Flavour()
 {
     RhoBot::TFlavour f;

@@ -6,6 +6,8 @@
 #include "mods/common/EveryMod.h"
 
 #include "core/UInitMain.h"
+#include "core/UQOR_Launch.h"
+#include "platform/Dialogs.h"
 #include "mods/common/ModLogic.h"
 #include "mods/common/ModWindow.h"
 #include "platform/FileSys.h"
@@ -24,6 +26,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QStyleOptionComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -629,6 +632,106 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
                 EXPECT_TRUE(text.trimmed().endsWith(QLatin1Char('.'))) << text.left(300).toStdString();
         }
         env = &Env;
+    }
+}
+
+// Two bots of one name (trimmed, without regard to case) are refused by Apply with a message that
+// names them, before anything is saved; the window stays open.
+TEST_P(ModContract, ApplyRefusesTwoBotsOfOneNameBeforeSavingAnything)
+{
+    auto w = Open();
+    ASSERT_TRUE(w);
+    if (!w->SBCreeBot || !OnItsPage(w->SBCreeBot, w.get()) || !w->ListBot || !w->botname)
+        GTEST_SKIP() << "no bot list";
+    if (w->Logic().Traits().NamesFollowModels)
+        GTEST_SKIP() << "a bot is named after its model";
+    const int before = w->ListBot->count();
+    for (const char* name : {"Twin", "twin"}) {
+        w->SBCreeBotClick(false);
+        w->botname->clear();
+        TModTestEnv::Type(w->botname, QString::fromLatin1(name));
+    }
+    if (w->ListBot->count() != before + 2)
+        GTEST_SKIP() << "makes no bot here: " << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    const QMap<QString, QByteArray> files = AllFiles();
+    Env.Dialogs.Clear();
+    w->BApplyConfClick();
+    EXPECT_TRUE(Env.Dialogs.Texts(Dialogs::TKind::Error)
+                    .contains(QStringLiteral("Two bots are named \"Twin\" and \"twin\" (bots %1 and %2 in the list), "
+                                             "one name to the game: give each bot a name of its own.")
+                                  .arg(before + 1)
+                                  .arg(before + 2)))
+        << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(w->ClosedByButtons());
+    EXPECT_EQ(AllFiles(), files) << "nothing saved";
+
+    // Exit's save refuses them the same way.
+    Env.Dialogs.Clear();
+    Env.Dialogs.ExpectConfirm(true);
+    w->BCloseClick();
+    EXPECT_TRUE(Env.Dialogs.Texts(Dialogs::TKind::Error).join(QLatin1Char('|')).contains(QStringLiteral("Two bots are named")))
+        << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(w->ClosedByButtons());
+    EXPECT_EQ(AllFiles(), files) << "nothing saved";
+}
+
+// A hand-edited store with two bots of one name stops the launch with the same message, before
+// any file is written.
+TEST_P(ModContract, AStoreWithTwoBotsOfOneNameStopsTheLaunchBeforeAnyFileIsWritten)
+{
+    QString path;
+    if (auto probe = Open(); probe && probe->Logic().Traits().HasBotsPage && !probe->Logic().Traits().NamesFollowModels)
+        path = probe->Logic().BotsIniPath();
+    if (path.isEmpty() || !Row().HasBotSelector())
+        GTEST_SKIP() << "its launch writes no bot of a bot store";
+    Install(Env, Row(), UInit::SelectedBot);
+    Env.Program.AddFile(QDir(Env.Program.Root()).relativeFilePath(path),
+                        "[Default]\r\nnumbot=3\r\nspawnbot=3\r\n[Bot 1]\r\nnom=NewBot\r\n[Bot 2]\r\nnom=Rex\r\n"
+                        "[Bot 3]\r\nnom=newbot\r\n");
+    TIniFile::FlushCache();
+    const QMap<QString, QByteArray> files = AllFiles();
+    QString error;
+    EXPECT_FALSE(UQOR::PrepareLaunch(&error));
+    EXPECT_EQ(error, QStringLiteral("Two bots are named \"NewBot\" and \"newbot\" (bots 1 and 3 in the list), one "
+                                    "name to the game: give each bot a name of its own."));
+    EXPECT_EQ(AllFiles(), files) << "nothing written";
+}
+
+// A hand-edited QOR.ini "First Map" is checked at launch as a map picked on the Maps page is: one
+// the game cannot read or the mod does not have stops the launch before any file is written, with
+// a message naming it and saying where to pick another; one of another case starts as its file is
+// named.
+TEST_P(ModContract, AStoredStartMapIsCheckedBeforeAnyFileIsWritten)
+{
+    const QString maps = Row().Profile.ValveMaps ? QStringLiteral("valve") : FolderOf(Row());
+    Env.HL.AddMap(maps, QStringLiteral("Qv_Start"));
+    const QString where = Row().Profile.MapsPageKeepsFirstMap
+                              ? QStringLiteral(" Pick a start map on the Maps page of ") + Row().Label + QStringLiteral(".")
+                              : QStringLiteral(" Correct it or remove it from the [") + Row().Key +
+                                    QStringLiteral("] section of QOR.ini.");
+    const struct {
+        QByteArray Stored;
+        bool Played;   // among the mod's maps
+    } cases[] = {{"nosuch", Row().Profile.FixedMapList}, {"de dust", false}, {"Qv_St\xC3\xA4rt", false},
+                 {"a_map_name_of_more_than_31_bytes", false}, {"qv_start", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored.toStdString());
+        Env.Program.AddFile(QStringLiteral("QOR.ini"), "[" + Row().Key.toUtf8() + "]\r\nFirst Map=" + c.Stored + "\r\n");
+        TIniFile::FlushCache();
+        QString map, error;
+        if (c.Played) {
+            EXPECT_TRUE(UQOR::StartMap(map, &error)) << error.toStdString();
+            if (c.Stored == "qv_start")
+                EXPECT_EQ(map, QStringLiteral("Qv_Start"));
+            continue;
+        }
+        const QMap<QString, QByteArray> files = AllFiles();
+        EXPECT_FALSE(UQOR::PrepareLaunch(&error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("The start map \"") + QString::fromUtf8(c.Stored) +
+                                     QStringLiteral("\" (First Map in QOR.ini) is ")))
+            << error.toStdString();
+        EXPECT_TRUE(error.endsWith(where)) << error.toStdString();
+        EXPECT_EQ(AllFiles(), files) << "nothing written";
     }
 }
 

@@ -26,6 +26,7 @@ protected:
     {
         env.Program.AddFile(QStringLiteral("Bots/HL_Bots.ini"), kStore);
         env.Program.AddFile(QStringLiteral("QOR.ini"), "[Deathmatch]\r\nFirst Map=crossfire\r\n");
+        env.HL.AddMap(QStringLiteral("valve"), QStringLiteral("crossfire"));
         env.Program.AddFile(QStringLiteral("mapcycle.txt"), "datacore\r\nstalkyard\r\n");
         TIniFile::FlushCache();
     }

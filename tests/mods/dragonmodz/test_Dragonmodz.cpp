@@ -74,6 +74,8 @@ TEST(DragonmodzFromMainWindow, PickEditApplyAndLaunch)
         w->spawnbot->stepBy(1);
         w->SBCreeBot->click();
         w->SBCreeBot->click();
+        w->botname->clear();
+        TModTestEnv::Type(w->botname, QStringLiteral("Rex"));   // two bots of one name are refused
         w->Botskill->setValue(4);
         w->SpeedButton13->click();   // the second bot takes the second character
         w->AddAllMapsClick();
@@ -96,7 +98,7 @@ TEST(DragonmodzFromMainWindow, PickEditApplyAndLaunch)
     EXPECT_EQ(TModTestEnv::Read(env.ProgramFile(QStringLiteral("Bots/DZ_Bots.ini"))),
               Crlf({"[Default]", "numbot=2", "skill5=1", "spawnbot=2", "chatfreq=10",
                     "chatfreq_kill=20", "chatfreq_died=10", "[Bot 1]", "nom=NewBot", "modele=1",
-                    "skill5=1", "[Bot 2]", "nom=NewBot", "modele=2", "skill5=4"}));
+                    "skill5=1", "[Bot 2]", "nom=Rex", "modele=2", "skill5=4"}));
 
     // The listen server's own settings may not undo the mod's.
     env.HL.AddFile(kFolder + QStringLiteral("/listenserver.cfg"),
@@ -119,7 +121,7 @@ TEST(DragonmodzFromMainWindow, PickEditApplyAndLaunch)
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"# addbot <model> <name> <skill>", "pause 3", "", "botskill 1", " ",
                     "bot_chat_percent 10", "bot_taunt_percent 20", "bot_whine_percent 10",
-                    "addbot 1 NewBot 1", "addbot 2 NewBot 4", "disablebotwaypointmessage"}));
+                    "addbot 1 NewBot 1", "addbot 2 Rex 4", "disablebotwaypointmessage"}));
 }
 
 class DragonmodzTest : public ::testing::Test {

@@ -108,6 +108,8 @@ TEST_F(Existence, FromTheMainWindowBothSidesThroughApplyAndLaunch)
         emit w->botmodel->activated(3);
         w->Botskill->setValue(3);
         w->SBCreeBot->click();
+        w->botname->clear();
+        TModTestEnv::Type(w->botname, QStringLiteral("Rex"));   // two bots of one name are refused
         w->SpeedButton13->click();
         w->spawnbot->SetText(QStringLiteral("3"));
         emit w->spawnbot->Edited();
@@ -128,7 +130,7 @@ TEST_F(Existence, FromTheMainWindowBothSidesThroughApplyAndLaunch)
     EXPECT_EQ(TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Bots/EX_Bots.ini"))),
               Crlf({"[Default]", "numbot=3", "skill5=1", "spawnbot=3", "chatfreq=10", "chatfreq_kill=20",
                     "chatfreq_died=10", "[Bot 1]", "nom=Trin", "modele=2", "skill5=1", "team=1", "[Bot 2]",
-                    "nom=NewBot", "modele=4", "skill5=3", "team=2", "[Bot 3]", "nom=NewBot", "modele=2",
+                    "nom=NewBot", "modele=4", "skill5=3", "team=2", "[Bot 3]", "nom=Rex", "modele=2",
                     "skill5=1", "team=1"}));
 
     // The listen server's own settings may not undo the mod's.
@@ -137,7 +139,7 @@ TEST_F(Existence, FromTheMainWindowBothSidesThroughApplyAndLaunch)
     const QByteArray botFile =
         Crlf({"# addbot <team> <model> <name> <skill>", "botskill 1", "", "bot_chat_percent 10",
               "bot_taunt_percent 20", "bot_whine_percent 10", "", "Pause 2", "addbot 1 4 NewBot 3", "Pause 2",
-              "addbot 2 2 NewBot 1", "Pause 2", "Pause 10", "addbot 3 2 Trin 1", "disablebotwaypointmessage"});
+              "addbot 2 2 Rex 1", "Pause 2", "Pause 10", "addbot 3 2 Trin 1", "disablebotwaypointmessage"});
     // No spawn key in the store: no bind.
     main.SB_HLClick();
     ASSERT_TRUE(Env.HL.WaitForRuns(1)) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();

@@ -448,6 +448,21 @@ TEST_F(ScihuntTest, ChecksBeforeSavingAndCreatingBots)
     // The list itself does not count: the number of bots to spawn does.
     EXPECT_EQ(w->ListBot->count(), 2);
 
+    // Two bots of one name are refused, as in every mod.
+    w->SH_botchat->setChecked(false);
+    const QString first = w->ListBot->item(0)->text();
+    w->ListBot->setCurrentRow(1);
+    w->botname->clear();
+    TModTestEnv::Type(w->botname, first.toUpper());
+    Env.Dialogs.Clear();
+    EXPECT_FALSE(w->Logic().CheckConf());
+    EXPECT_EQ(Env.Dialogs.Texts(), QStringList{QStringLiteral("Two bots are named \"") + first +
+                                               QStringLiteral("\" and \"") + first.toUpper() +
+                                               QStringLiteral("\" (bots 1 and 2 in the list), one name to the game: "
+                                                              "give each bot a name of its own.")});
+    w->botname->clear();
+    TModTestEnv::Type(w->botname, QStringLiteral("Other"));
+
     // More lines than the chat file keeps are refused rather than dropped.
     w->SH_chatfile->setText(QStringLiteral("botchat.cfg"));
     w->SH_botchat->setChecked(false);

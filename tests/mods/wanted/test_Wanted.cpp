@@ -235,7 +235,8 @@ TEST_F(WantedTest, TwoBotsOfOneFileNameAreRefusedBeforeAnythingIsWritten)
     TModTestEnv::Type(w->botname, QStringLiteral("bOB"));
     w->BApplyConf->click();
     EXPECT_FALSE(w->ClosedByButtons());
-    EXPECT_TRUE(Shown().contains(QStringLiteral("Two bots are named \"bOB\""))) << Shown().toStdString();
+    EXPECT_TRUE(Shown().contains(QStringLiteral("Two bots are named \"Bob\" and \"bOB\" (bots 1 and 2 in the list)")))
+        << Shown().toStdString();
     EXPECT_EQ(Read(QStringLiteral("bots/Bob.bot")), bob);
     EXPECT_EQ(Read(QStringLiteral("botcycle.txt")), Crlf({"Bob"}));
     EXPECT_FALSE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("game.cfg"))));

@@ -90,6 +90,8 @@ TEST(WizwarsFromMainWindow, PickEditApplyAndLaunch)
         EXPECT_TRUE(w->WZ_TeamAuto->isChecked());
         w->WZ_TeamBlue->click();
         w->SBCreeBot->click();
+        w->botname->clear();
+        TModTestEnv::Type(w->botname, QStringLiteral("Rex"));   // two bots of one name are refused
         EXPECT_TRUE(w->WZ_TeamAuto->isChecked());   // the new bot's radios, not the last bot's
         w->Botskill->setValue(3);
         w->botmodel->setCurrentIndex(8);
@@ -114,7 +116,7 @@ TEST(WizwarsFromMainWindow, PickEditApplyAndLaunch)
     EXPECT_EQ(TModTestEnv::Read(env.ProgramFile(QStringLiteral("Bots/WZ_Bots.ini"))),
               Crlf({"[Default]", "numbot=2", "skill5=1", "spawnbot=2", "chatfreq=10",
                     "chatfreq_kill=20", "chatfreq_died=10", "[Bot 1]", "nom=NewBot", "modele=1",
-                    "skill5=0", "team=1", "type=", "[Bot 2]", "nom=NewBot", "modele=9", "skill5=3",
+                    "skill5=0", "team=1", "type=", "[Bot 2]", "nom=Rex", "modele=9", "skill5=3",
                     "team=0", "type="}));
 
     // The listen server's own settings may not undo the mod's.
@@ -132,7 +134,7 @@ TEST(WizwarsFromMainWindow, PickEditApplyAndLaunch)
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"# addbot <team> <model> <name> <skill>", "pause 2", "", "botskill 1", " ",
                     "bot_chat_percent 10", "bot_taunt_percent 20", "bot_whine_percent 10",
-                    "addbot 1 1 NewBot 0", "addbot 5 10 NewBot 3", "disablebotwaypointmessage"}));
+                    "addbot 1 1 NewBot 0", "addbot 5 10 Rex 3", "disablebotwaypointmessage"}));
 }
 
 class WizwarsTest : public ::testing::Test {
