@@ -205,10 +205,10 @@ TEST_F(IniFileTest, AMarkInFrontOfALineLeavesItTheHeaderOrKeyItShows)
     EXPECT_EQ(ini.ReadString("Custom", "mine", "-"), "changed");
 
     // In a file read as Latin-1 the mark's bytes are three letters, and still a mark.
-    TIniFile latin1(Write("latin1.ini", "[Bot 2]\r\nnom=Ren\xE9\r\n\xEF\xBB\xBF[Custom]\r\nmine=kept\r\n"));
-    EXPECT_EQ(latin1.ReadSections(), (QStringList{"Bot 2", "Custom"}));
+    TIniFile latin1(Write("latin1.ini", "[Default]\r\n[Bot 2]\r\nnom=Ren\xE9\r\n\xEF\xBB\xBF[Custom]\r\nmine=caf\xE9\r\n"));
+    EXPECT_EQ(latin1.ReadSections(), (QStringList{"Default", "Bot 2", "Custom"}));
     ASSERT_TRUE(latin1.EraseSection("Bot 2"));
-    EXPECT_EQ(Bytes("latin1.ini"), QByteArray("\xEF\xBB\xBF[Custom]\r\nmine=kept\r\n"));
+    EXPECT_EQ(Bytes("latin1.ini"), QByteArray("[Default]\r\n\xEF\xBB\xBF[Custom]\r\nmine=caf\xE9\r\n"));
 }
 
 TEST_F(IniFileTest, NonUtf8BytesSurviveAWriteAndReadAsLatin1)

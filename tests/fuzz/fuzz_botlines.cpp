@@ -1,0 +1,169 @@
+// The line files of the bot programs, read and written without a window. The input's first byte
+// picks the file; the rest is its bytes.
+//   0, 1  an "addbot" file (Goldeneye's bot.cfg, The Gathering's cfg\bot.cfg): what is read is
+//         written back, reads again as the same bots, and is written again as the same lines;
+//   2     jumbot.cfg patched at launch: every line that is none of the five renewed commands
+//         stays as it was, and a second patch changes nothing;
+//   3     config.cfg with a bind appended once and the waypoint binds rewritten: every line
+//         neither adds nor drops stays byte for byte, and doing it again changes nothing;
+//   4     Sci-hunt's chat file: what is read is written, and that reads and writes the same.
+#include "FuzzSupport.h"
+
+#include "mods/common/AddbotFile.h"
+#include "mods/common/Jumbot.h"
+#include "mods/common/ModWriters.h"
+#include "mods/gathering/UGathering.h"
+#include "mods/goldeneye/UGoldeneye.h"
+#include "mods/scihunt/USciHunt.h"
+#include "platform/FileSys.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString BotsShown(const QVector<TBot>& bots)
+{
+    QStringList parts;
+    for (const TBot& b : bots)
+        parts << Fuzz::Shown(QStringList{b[0], b[1], b[2], b[AddbotFile::BareSlot]});
+    return parts.join(QStringLiteral("; "));
+}
+
+void Addbot(const QString& path, const AddbotFile::TFormat& format)
+{
+    AddbotFile::TContents read;
+    QString error;
+    if (!AddbotFile::ReadFile(path, format, read, error))
+        return;
+    const QStringList written = AddbotFile::AddbotLines(read.Bots, format);
+    const AddbotFile::TContents again = AddbotFile::ReadLines(written, format);
+    bool same = again.Bots.size() == read.Bots.size();
+    for (qsizetype i = 0; same && i < read.Bots.size(); ++i)
+        same = again.Bots[i].s == read.Bots[i].s;
+    FUZZ_CHECK(same, BotsShown(read.Bots) + QStringLiteral(" read back as ") + BotsShown(again.Bots));
+    FUZZ_CHECK(AddbotFile::AddbotLines(again.Bots, format) == written, Fuzz::Shown(written));
+}
+
+bool IsCommand(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (t.startsWith(QLatin1String("//")))
+        return false;
+    const QString word = t.section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
+    return QStringList{"map", "bot_random", "bot_num", "spawndelay", "bot_skill"}.contains(word);
+}
+
+void JumbotPatch(const QString& path)
+{
+    QStringList lines;
+    if (!FileSys::ReadLines(path, lines))
+        return;
+    const Jumbot::TPatch patch{QStringLiteral("de_dust"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("2"),
+                               QStringLiteral("3")};
+    const QStringList patched = Jumbot::PatchLines(lines, patch);
+    FUZZ_CHECK(patched.size() == lines.size(), QString());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!IsCommand(lines[i]))
+            FUZZ_CHECK(patched[i] == lines[i], Fuzz::Shown(lines[i]) + QStringLiteral(" -> ") + Fuzz::Shown(patched[i]));
+    FUZZ_CHECK(Jumbot::PatchLines(patched, patch) == patched, Fuzz::Shown(patched));
+}
+
+// The file's raw lines, each with its end.
+QList<QByteArray> RawLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+            lines << bytes.mid(start, i + 1 - start);
+            start = i + 1;
+        }
+    if (start < bytes.size())
+        lines << bytes.mid(start);
+    return lines;
+}
+
+void ConfigBinds(const QString& path, const QByteArray& bytes)
+{
+    const QString bind = ModWriters::BindLine(QStringLiteral("F9"), QStringLiteral("exec bot.cfg"));
+    QString error;
+    if (!ModWriters::AppendLineOnce(path, bind, error))
+        return;
+    const QByteArray appended = Fuzz::Get(path);
+    FUZZ_CHECK(ModWriters::AppendLineOnce(path, bind, error), error);
+    FUZZ_CHECK(Fuzz::Get(path) == appended, QStringLiteral("a bind was appended twice"));
+    // Every old line is still there, in order and byte for byte (a last line may have gained
+    // its end; a mark at the start stays the file's).
+    const QList<QByteArray> old = RawLines(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+    const QList<QByteArray> now = RawLines(appended.startsWith("\xEF\xBB\xBF") ? appended.mid(3) : appended);
+    for (qsizetype i = 0; i < old.size(); ++i) {
+        const bool last = i == old.size() - 1 && !old[i].endsWith('\n') && !old[i].endsWith('\r');
+        FUZZ_CHECK(i < now.size() && (last ? now[i].startsWith(old[i]) : now[i] == old[i]),
+                   QStringLiteral("line %1 changed: %2 -> %3")
+                       .arg(i)
+                       .arg(QString::fromLatin1(old[i].toHex()), QString::fromLatin1(now.value(i).toHex())));
+    }
+
+    const QStringList binds{ModWriters::BindLine(QStringLiteral("F5"), QStringLiteral("makewp")),
+                            ModWriters::BindLine(QStringLiteral("F6"), QStringLiteral("savewp"))};
+    FUZZ_CHECK(ModWriters::RewriteConfigLines(path, USciHunt::IsWaypointBind, binds, error), error);
+    const QByteArray rewritten = Fuzz::Get(path);
+    FUZZ_CHECK(ModWriters::RewriteConfigLines(path, USciHunt::IsWaypointBind, binds, error), error);
+    FUZZ_CHECK(Fuzz::Get(path) == rewritten, QStringLiteral("a second rewrite changed config.cfg"));
+    QStringList before, after;
+    FileSys::ReadLines(path, after);
+    before = FileSys::SplitLines(FileSys::Decode(appended));
+    QStringList kept;
+    for (const QString& l : std::as_const(before))
+        if (!USciHunt::IsWaypointBind(l))
+            kept << l;
+    FUZZ_CHECK(after == kept + binds, Fuzz::Shown(after));
+}
+
+void ChatFile(const QString& path)
+{
+    QStringList lines;
+    if (!FileSys::ReadLines(path, lines))
+        return;
+    QStringList kill, died;
+    USciHunt::ParseChatFile(lines, kill, died);
+    const QStringList written = USciHunt::ChatFileLines(kill, died);
+    QStringList kill2, died2;
+    USciHunt::ParseChatFile(written, kill2, died2);
+    FUZZ_CHECK(USciHunt::ChatFileLines(kill2, died2) == written, Fuzz::Shown(kill) + Fuzz::Shown(kill2));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    Fuzz::Init(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QByteArray bytes = Fuzz::Bytes(data + 1, size - 1);
+    const QString path = Fuzz::Scratch(QStringLiteral("mod/file.cfg"));
+    Fuzz::Put(path, bytes);
+    switch (data[0] % 5) {
+    case 0:
+        Addbot(path, UGoldeneye::TGoldeneye::Format());
+        break;
+    case 1:
+        Addbot(path, UGathering::BotFormat());
+        break;
+    case 2:
+        JumbotPatch(path);
+        break;
+    case 3:
+        ConfigBinds(path, bytes);
+        break;
+    default:
+        ChatFile(path);
+        break;
+    }
+    return 0;
+}
