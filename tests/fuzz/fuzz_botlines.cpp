@@ -105,11 +105,13 @@ void ConfigBinds(const QString& path, const QByteArray& bytes)
     }
 
     const QStringList binds{ModWriters::BindLine(QStringLiteral("F5"), QStringLiteral("makewp")),
-                            ModWriters::BindLine(QStringLiteral("F6"), QStringLiteral("savewp"))};
+                            ModWriters::BindLine(QStringLiteral("F6"), QStringLiteral("writewpfile"))};
     FUZZ_CHECK(ModWriters::RewriteConfigLines(path, USciHunt::IsWaypointBind, binds, error), error);
     const QByteArray rewritten = Fuzz::Get(path);
     FUZZ_CHECK(ModWriters::RewriteConfigLines(path, USciHunt::IsWaypointBind, binds, error), error);
-    FUZZ_CHECK(Fuzz::Get(path) == rewritten, QStringLiteral("a second rewrite changed config.cfg"));
+    FUZZ_CHECK(Fuzz::Get(path) == rewritten, QStringLiteral("a second rewrite changed config.cfg: ") +
+                                                 QString::fromLatin1(rewritten.toHex()) + QStringLiteral(" -> ") +
+                                                 QString::fromLatin1(Fuzz::Get(path).toHex()));
     QStringList before, after;
     FileSys::ReadLines(path, after);
     before = FileSys::SplitLines(FileSys::Decode(appended));

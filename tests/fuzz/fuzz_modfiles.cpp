@@ -58,6 +58,12 @@ const struct {
     {"jumbot/jumbot.cfg", "// jumbot\r\nbotskill 3\r\nbotnum 4\r\nbot_random 1\r\nspawn_delay 2\r\nmap fuzz_map\r\n", "Deathmatch"},
     {"cstrike/PODBot/Botskill.cfg", "# skills\r\n\r\n# Settings for Bots Skill 0-19\r\nMIN_DELAY 0.3\r\nMAX_DELAY 0.5\r\n"},
     {"Firebot/firearms/botskill.cfg", "# skills\r\nREACT_MIN 0.3\r\nREACT_MAX 0.5\r\nAIM_X 2\r\n", "Firearms"},
+    {"scihunt/botfiles/bots.cfg", "# bots\r\nname Kleiner\r\nskill 3\r\n\r\nname Eli\r\nskill 2\r\n"},
+    {"scihunt/botfiles/exchat.cfg", "#chat\r\n*Bot says these lines after killing.\r\nGot you %\r\n\r\n"
+                                    "*Bot says these lines after being killed.\r\nNice shot %\r\n*\r\n"},
+    {"wantedhl/botcycle.txt", "Sheriff\r\nOutlaw\r\n"},
+    {"wantedhl/bots/Sheriff.bot", "model: sheriff\r\nskill: 3\r\ntopcolor: 10\r\nbottomcolor: 20\r\n"},
+    {"wantedhl/bots/Outlaw.bot", "model: outlaw\r\nskill: 1\r\n"},
     {"action/user.scr", "// user.scr\r\n\"gore\" \"Gore level\"\r\n{\r\n  LIST\r\n}\r\n"},
 };
 
