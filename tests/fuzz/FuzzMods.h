@@ -229,4 +229,34 @@ inline QMap<QString, QByteArray> FilesBelow(const QString& root)
     return files;
 }
 
+// What the launch of m may write: its folder and Parabot's.
+inline QMap<QString, QByteArray> LaunchFiles(const TMod& m)
+{
+    QMap<QString, QByteArray> files = FilesBelow(UInit::HLPath + QLatin1Char('/') + m.Folder);
+    files.insert(FilesBelow(UInit::HLPath + QStringLiteral("/Parabot")));
+    return files;
+}
+
+// The launch writers of the selected mod run twice from the same files: a refusal says why,
+// and the second run leaves every file as the first left it (a bind is appended once).
+inline void CheckLaunchTwice(TMod& m)
+{
+    if (!m.Row->Hooks.LaunchWriters)
+        return;
+    QString error;
+    TIniFile::FlushCache();
+    const bool first = m.Row->Hooks.LaunchWriters(error);
+    FUZZ_CHECK(first || !error.isEmpty(), QStringLiteral("a refused launch says nothing"));
+    const QMap<QString, QByteArray> after = LaunchFiles(m);
+    TIniFile::FlushCache();
+    QString again;
+    FUZZ_CHECK(m.Row->Hooks.LaunchWriters(again) == first, error + QStringLiteral(" / ") + again);
+    const QMap<QString, QByteArray> files = LaunchFiles(m);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        FUZZ_CHECK(after.value(it.key()) == it.value(),
+                   it.key() + QStringLiteral(" changed on a second launch:\n") + QString::fromLatin1(after.value(it.key())) +
+                       QStringLiteral("\n->\n") + QString::fromLatin1(it.value()));
+    FUZZ_CHECK(files.size() == after.size(), QStringLiteral("a second launch made files"));
+}
+
 } // namespace Fuzz

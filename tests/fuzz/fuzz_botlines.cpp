@@ -21,14 +21,6 @@
 
 namespace {
 
-QString BotsShown(const QVector<TBot>& bots)
-{
-    QStringList parts;
-    for (const TBot& b : bots)
-        parts << Fuzz::Shown(QStringList{b[0], b[1], b[2], b[AddbotFile::BareSlot]});
-    return parts.join(QStringLiteral("; "));
-}
-
 void Addbot(const QString& path, const AddbotFile::TFormat& format)
 {
     AddbotFile::TContents read;
@@ -37,10 +29,8 @@ void Addbot(const QString& path, const AddbotFile::TFormat& format)
         return;
     const QStringList written = AddbotFile::AddbotLines(read.Bots, format);
     const AddbotFile::TContents again = AddbotFile::ReadLines(written, format);
-    bool same = again.Bots.size() == read.Bots.size();
-    for (qsizetype i = 0; same && i < read.Bots.size(); ++i)
-        same = again.Bots[i].s == read.Bots[i].s;
-    FUZZ_CHECK(same, BotsShown(read.Bots) + QStringLiteral(" read back as ") + BotsShown(again.Bots));
+    FUZZ_CHECK(Fuzz::SameBots(again.Bots, read.Bots),
+               Fuzz::BotsShown(read.Bots) + QStringLiteral(" read back as ") + Fuzz::BotsShown(again.Bots));
     FUZZ_CHECK(AddbotFile::AddbotLines(again.Bots, format) == written, Fuzz::Shown(written));
 }
 
@@ -68,21 +58,6 @@ void JumbotPatch(const QString& path)
     FUZZ_CHECK(Jumbot::PatchLines(patched, patch) == patched, Fuzz::Shown(patched));
 }
 
-// The file's raw lines, each with its end.
-QList<QByteArray> RawLines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
-            lines << bytes.mid(start, i + 1 - start);
-            start = i + 1;
-        }
-    if (start < bytes.size())
-        lines << bytes.mid(start);
-    return lines;
-}
-
 void ConfigBinds(const QString& path, const QByteArray& bytes)
 {
     const QString bind = ModWriters::BindLine(QStringLiteral("F9"), QStringLiteral("exec bot.cfg"));
@@ -94,15 +69,8 @@ void ConfigBinds(const QString& path, const QByteArray& bytes)
     FUZZ_CHECK(Fuzz::Get(path) == appended, QStringLiteral("a bind was appended twice"));
     // Every old line is still there, in order and byte for byte (a last line may have gained
     // its end; a mark at the start stays the file's).
-    const QList<QByteArray> old = RawLines(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
-    const QList<QByteArray> now = RawLines(appended.startsWith("\xEF\xBB\xBF") ? appended.mid(3) : appended);
-    for (qsizetype i = 0; i < old.size(); ++i) {
-        const bool last = i == old.size() - 1 && !old[i].endsWith('\n') && !old[i].endsWith('\r');
-        FUZZ_CHECK(i < now.size() && (last ? now[i].startsWith(old[i]) : now[i] == old[i]),
-                   QStringLiteral("line %1 changed: %2 -> %3")
-                       .arg(i)
-                       .arg(QString::fromLatin1(old[i].toHex()), QString::fromLatin1(now.value(i).toHex())));
-    }
+    const qsizetype lost = Fuzz::FirstLostLine(Fuzz::RawLines(bytes), Fuzz::RawLines(appended));
+    FUZZ_CHECK(lost < 0, QStringLiteral("line %1 changed: ").arg(lost) + QString::fromLatin1(appended.toHex()));
 
     const QStringList binds{ModWriters::BindLine(QStringLiteral("F5"), QStringLiteral("makewp")),
                             ModWriters::BindLine(QStringLiteral("F6"), QStringLiteral("writewpfile"))};

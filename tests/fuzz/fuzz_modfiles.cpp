@@ -37,12 +37,21 @@ QStringList& BotProgramFolders()
     return folders;
 }
 
-// What a round may write: the mod's folder and the bot programs'.
+// The bot programs' folders a mod's rounds wrote to at the start, by mod.
+QMap<const Fuzz::TMod*, QStringList>& UsedFolders()
+{
+    static QMap<const Fuzz::TMod*, QStringList> folders;
+    return folders;
+}
+
+// What a round may write: the mod's folder and the bot programs' (those the mod's rounds
+// wrote to, once the start has found them).
 QMap<QString, QByteArray> RoundFiles(const Fuzz::TMod& m)
 {
     const QString hl = UInit::HLPath + QLatin1Char('/');
     QMap<QString, QByteArray> files = Fuzz::FilesBelow(hl + m.Folder);
-    for (const QString& other : std::as_const(BotProgramFolders()))
+    const auto used = UsedFolders().constFind(&m);
+    for (const QString& other : used == UsedFolders().cend() ? BotProgramFolders() : *used)
         files.insert(Fuzz::FilesBelow(hl + other));
     return files;
 }
@@ -149,6 +158,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     }
     if (Targets().empty())
         std::abort();
+    for (const Fuzz::TMod& m : Fuzz::Mods()) {
+        QStringList used;
+        for (const TTarget& t : Targets()) {
+            const QString top = t.Path.mid(hl.size()).section(QLatin1Char('/'), 0, 0);
+            if (t.Mod == &m && BotProgramFolders().contains(top) && !used.contains(top))
+                used << top;
+        }
+        UsedFolders().insert(&m, used);
+    }
     return 0;
 }
 

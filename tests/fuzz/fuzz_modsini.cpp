@@ -21,13 +21,6 @@ QMap<QString, QByteArray>& Original()
     return files;
 }
 
-QMap<QString, QByteArray> LaunchFiles(const Fuzz::TMod& m)
-{
-    QMap<QString, QByteArray> files = Fuzz::FilesBelow(UInit::HLPath + QLatin1Char('/') + m.Folder);
-    files.insert(Fuzz::FilesBelow(UInit::HLPath + QStringLiteral("/Parabot")));
-    return files;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -74,19 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         m.Bots = offered;
         Fuzz::Select(m, data[1]);
         m.Logic->ReadBotsIni();
-        if (m.Row->Hooks.LaunchWriters) {
-            QString error;
-            TIniFile::FlushCache();
-            const bool first = m.Row->Hooks.LaunchWriters(error);
-            FUZZ_CHECK(first || !error.isEmpty(), QStringLiteral("a refused launch says nothing"));
-            const QMap<QString, QByteArray> after = LaunchFiles(m);
-            TIniFile::FlushCache();
-            QString again;
-            FUZZ_CHECK(m.Row->Hooks.LaunchWriters(again) == first, error + QStringLiteral(" / ") + again);
-            const QMap<QString, QByteArray> files = LaunchFiles(m);
-            for (auto it = files.cbegin(); it != files.cend(); ++it)
-                FUZZ_CHECK(after.value(it.key()) == it.value(), it.key() + QStringLiteral(" changed on a second launch"));
-        }
+        Fuzz::CheckLaunchTwice(m);
     }
     Fuzz::Put(path, Original().value(path));
     return 0;

@@ -10,32 +10,6 @@
 
 namespace {
 
-struct TLine {
-    QByteArray Text;
-    QByteArray End;
-};
-
-// The raw lines of a file (the mark aside), each with its own end.
-QList<TLine> RawLines(QByteArray bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QList<TLine> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        TLine l{bytes.mid(start, i - start), QByteArray(1, bytes[i])};
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            l.End = "\r\n", ++i;
-        lines << l;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines << TLine{bytes.mid(start), QByteArray()};
-    return lines;
-}
-
 // A line as the profile reader sees it: blanks and leading byte-order marks (in either
 // reading of their bytes) aside.
 QString Bare(const QString& line)
@@ -58,11 +32,11 @@ QSet<QString> Managed(const Fuzz::TMod& m, int bots)
     return names;
 }
 
-QList<TLine> Unmanaged(const QList<TLine>& lines, const QSet<QString>& managedNames)
+QList<Fuzz::TLine> Unmanaged(const QList<Fuzz::TLine>& lines, const QSet<QString>& managedNames)
 {
-    QList<TLine> kept;
+    QList<Fuzz::TLine> kept;
     bool managed = false;
-    for (const TLine& l : lines) {
+    for (const Fuzz::TLine& l : lines) {
         const QString t = Bare(FileSys::Decode(l.Text));
         if (t.startsWith(QLatin1Char('['))) {
             const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
@@ -74,59 +48,6 @@ QList<TLine> Unmanaged(const QList<TLine>& lines, const QSet<QString>& managedNa
             kept << l;
     }
     return kept;
-}
-
-QString BotsShown(const QVector<TBot>& bots)
-{
-    QStringList parts;
-    for (const TBot& b : bots) {
-        QStringList fields;
-        for (const QString& f : b.s)
-            fields << Fuzz::Shown(f);
-        while (!fields.isEmpty() && fields.last().isEmpty())
-            fields.removeLast();
-        parts << fields.join(QLatin1Char('|'));
-    }
-    return parts.join(QStringLiteral("; "));
-}
-
-bool SameBots(const QVector<TBot>& a, const QVector<TBot>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i].s != b[i].s)
-            return false;
-    return true;
-}
-
-// What the launch of m may write: its folder and Parabot's.
-QMap<QString, QByteArray> LaunchFiles(const Fuzz::TMod& m)
-{
-    QMap<QString, QByteArray> files = Fuzz::FilesBelow(UInit::HLPath + QLatin1Char('/') + m.Folder);
-    files.insert(Fuzz::FilesBelow(UInit::HLPath + QStringLiteral("/Parabot")));
-    return files;
-}
-
-void CheckLaunch(Fuzz::TMod& m)
-{
-    if (!m.Row->Hooks.LaunchWriters)
-        return;
-    QString error;
-    TIniFile::FlushCache();
-    const bool first = m.Row->Hooks.LaunchWriters(error);
-    FUZZ_CHECK(first || !error.isEmpty(), QStringLiteral("a refused launch says nothing"));
-    const QMap<QString, QByteArray> after = LaunchFiles(m);
-    TIniFile::FlushCache();
-    QString again;
-    const bool second = m.Row->Hooks.LaunchWriters(again);
-    FUZZ_CHECK(first == second, error + QStringLiteral(" / ") + again);
-    const QMap<QString, QByteArray> files = LaunchFiles(m);
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        FUZZ_CHECK(after.value(it.key()) == it.value(),
-                   it.key() + QStringLiteral(" changed on a second launch:\n") + QString::fromLatin1(after.value(it.key())) +
-                       QStringLiteral("\n->\n") + QString::fromLatin1(it.value()));
-    FUZZ_CHECK(files.size() == after.size(), QStringLiteral("a second launch made files"));
 }
 
 } // namespace
@@ -164,28 +85,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Every line outside the managed sections, in order and byte for byte (a last line without
     // an end may have gained one).
-    const QList<TLine> old = Unmanaged(RawLines(bytes), Managed(m, int(read.size())));
-    const QList<TLine> now = RawLines(saved);
-    qsizetype at = 0;
-    for (qsizetype i = 0; i < old.size(); ++i) {
-        const bool last = i == old.size() - 1 && old[i].End.isEmpty();
-        while (at < now.size() && !(now[at].Text == old[i].Text && (last || now[at].End == old[i].End)))
-            ++at;
-        FUZZ_CHECK(at < now.size(), m.Row->Key + QStringLiteral(": lost line: ") + Fuzz::Shown(FileSys::Decode(old[i].Text)));
-        ++at;
-    }
+    const QList<Fuzz::TLine> old = Unmanaged(Fuzz::RawLines(bytes), Managed(m, int(read.size())));
+    const qsizetype lost = Fuzz::FirstLostLine(old, Fuzz::RawLines(saved));
+    FUZZ_CHECK(lost < 0, m.Row->Key + QStringLiteral(": lost line: ") + Fuzz::Shown(FileSys::Decode(old.value(lost).Text)));
 
     // What was saved reads back as the same bots, and saving that writes the same bytes.
     TIniFile::FlushCache();
     logic.ReadBotsIni();
-    FUZZ_CHECK(SameBots(logic.Records(), read),
-               m.Row->Key + QStringLiteral(": ") + BotsShown(read) + QStringLiteral(" read back as ") + BotsShown(logic.Records()));
+    FUZZ_CHECK(Fuzz::SameBots(logic.Records(), read), m.Row->Key + QStringLiteral(": ") + Fuzz::BotsShown(read) +
+                                                         QStringLiteral(" read back as ") + Fuzz::BotsShown(logic.Records()));
     FUZZ_CHECK(logic.WriteBotsIni(error), error);
     FUZZ_CHECK(Fuzz::Get(store) == saved, m.Row->Key + QStringLiteral(": a second save changed the store:\n") +
                                               QString::fromLatin1(saved) + QStringLiteral("\n->\n") + QString::fromLatin1(Fuzz::Get(store)));
 
     // The launch, dearer than the store's round trip, runs on a share of the inputs.
     if (Fuzz::Sampled(bytes, 4))
-        CheckLaunch(m);
+        Fuzz::CheckLaunchTwice(m);
     return 0;
 }
