@@ -73,8 +73,17 @@ inline void Init(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TWorld& w = World();
     const QString shm = QStringLiteral("/dev/shm");
+    const QString base = QDir(shm).exists() ? shm : QDir::tempPath();
+    // A run that stopped at a finding (an abort) left its folder: those of runs that are gone
+    // go now, so failing runs do not fill the memory /dev/shm lives in.
+    for (const QString& old : QDir(base).entryList({QStringLiteral("qorvane-fuzz-*-*")}, QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = old.section(QLatin1Char('-'), 2, 2).toLongLong(&ok);
+        if (ok && pid > 0 && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+            QDir(base + QLatin1Char('/') + old).removeRecursively();
+    }
     w.Dir = std::make_unique<QTemporaryDir>(
-        (QDir(shm).exists() ? shm : QDir::tempPath()) + QStringLiteral("/qorvane-fuzz-XXXXXX"));
+        base + QStringLiteral("/qorvane-fuzz-%1-XXXXXX").arg(QCoreApplication::applicationPid()));
     if (!w.Dir->isValid())
         std::abort();
     // The program's own temporary files (the bot store's working copy) go there too.
