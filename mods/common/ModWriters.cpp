@@ -328,7 +328,8 @@ bool EditConfigFile(const QString& path, const std::function<bool(QStringList&)>
         }
     }
     if (!FileSys::ReadsBackAs(out, encoding)) {
-        const bool mark = encoding == FileSys::TEncoding::Utf8Bom || encoding == FileSys::TEncoding::Latin1Bom;
+        const bool mark = encoding == FileSys::TEncoding::Utf8Bom || encoding == FileSys::TEncoding::Latin1Bom ||
+                          out.startsWith(QChar(0xFEFF));
         encoding = mark ? FileSys::TEncoding::Utf8Bom : FileSys::TEncoding::Utf8;
     }
     if (!FileSys::WriteBytes(file, FileSys::Encode(out, encoding), &why))
