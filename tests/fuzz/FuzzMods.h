@@ -155,9 +155,9 @@ inline std::vector<TMod>& Mods()
     return mods;
 }
 
-// The globals and folders every mod harness starts from (call from LLVMFuzzerInitialize after
-// Init).
-inline void InitMods()
+// The globals every mod harness starts from: the mod table, a program folder with a copy of
+// data/, a Half-Life folder in the scratch folder, the options off (call after Init).
+inline void InitPrograms()
 {
     ModTable::Rows();
     UInit::AppPath = MakeProgramFolder(QStringLiteral("program"));
@@ -169,6 +169,13 @@ inline void InitMods()
     UInit::CloseQORSetting = QStringLiteral("N");
     UInit::BuildModDirs();
     UInit::ReadBotNames();
+}
+
+// InitPrograms, then every mod's folders, bot programs and window (call from
+// LLVMFuzzerInitialize after Init).
+inline void InitMods()
+{
+    InitPrograms();
     const QString hl = UInit::HLPath + QLatin1Char('/');
     for (TModRow& row : ModTable::Rows()) {
         if (!row.Hooks.CreateWindow)

@@ -3,7 +3,7 @@
 // (bit 0) and the file (bit 1: game.cfg); the rest is the file. What a save writes reads back
 // the same, a second save writes the same bytes, and the store keeps every line outside the
 // sections it manages byte for byte.
-#include "FuzzSupport.h"
+#include "FuzzMods.h"
 
 #include "core/ModTable.h"
 #include "core/UInit.h"
@@ -112,14 +112,7 @@ void CheckGameCfg(TMod& mod, const QByteArray& bytes)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     Fuzz::Init(argc, argv);
-    ModTable::Rows();
-    UInit::AppPath = Fuzz::MakeProgramFolder(QStringLiteral("program"));
-    UInit::HLPath = Fuzz::Scratch(QStringLiteral("hl"));
-    UInit::HLExe = QStringLiteral("hl.exe");
-    UInit::AutoStartSetting = QStringLiteral("O");
-    UInit::DedicatedSetting = QStringLiteral("N");
-    UInit::BuildModDirs();
-    UInit::ReadBotNames();
+    Fuzz::InitPrograms();
     const QString hl = UInit::HLPath + QLatin1Char('/');
     for (const char* model : {"bobby", "lucia", "gordon"})
         for (const char* folder : {"opera", "valve"})
