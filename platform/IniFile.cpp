@@ -33,10 +33,32 @@ QString OneLine(const QString& s)
     return r;
 }
 
+// A line or name without the blanks around it and without the byte-order marks in front of it:
+// an editor that joined two files leaves a mark at the start of a line, where it is invisible,
+// so "\uFEFF[Custom]" is the header of [Custom] and "\uFEFFkey=" a key like any other. In a
+// file read as Latin-1 the mark's three bytes read as "\u00EF\u00BB\u00BF".
+QString Bare(const QString& s)
+{
+    static const QString latin1Mark = QStringLiteral("\u00EF\u00BB\u00BF");
+    qsizetype from = 0;
+    while (from < s.size()) {
+        if (s[from].isSpace() || s[from] == QChar(0xFEFF))
+            ++from;
+        else if (QStringView(s).mid(from).startsWith(latin1Mark))
+            from += latin1Mark.size();
+        else
+            break;
+    }
+    qsizetype to = s.size();
+    while (to > from && s[to - 1].isSpace())
+        --to;
+    return from == 0 && to == s.size() ? s : s.mid(from, to - from);
+}
+
 // How a caller's section or key name is looked up: as the writer would store it.
 QString Folded(const QString& name)
 {
-    return OneLine(name).trimmed().toCaseFolded();
+    return Bare(OneLine(name)).toCaseFolded();
 }
 
 // One parsed profile file. The text is kept line by line together with each line's own ending,
@@ -105,8 +127,7 @@ void Index(TDoc& doc)
     TDoc::TSection* current = nullptr;
     const int count = int(doc.Lines.size());
     for (int i = 0; i < count; ++i) {
-        const QString& line = doc.Lines[i];
-        const QString t = line.trimmed();
+        const QString t = Bare(doc.Lines[i]);
         if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
             continue;
         if (t.startsWith(QLatin1Char('['))) {
@@ -115,7 +136,7 @@ void Index(TDoc& doc)
             // The last "]" closes the name, so bot names with brackets ("[XYZ]Bot") survive.
             const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
             TDoc::TSection s;
-            s.Name = (close > 0 ? t.mid(1, close - 1) : t.mid(1)).trimmed();
+            s.Name = Bare(close > 0 ? t.mid(1, close - 1) : t.mid(1));
             s.Header = i;
             doc.Sections.append(s);
             current = &doc.Sections.last();
@@ -129,7 +150,7 @@ void Index(TDoc& doc)
         const qsizetype eq = t.indexOf(QLatin1Char('='));
         if (eq <= 0)
             continue;
-        const QString name = t.left(eq).trimmed();
+        const QString name = Bare(t.left(eq));
         if (name.isEmpty())
             continue;
         current->LastKeyLine = i;
@@ -565,8 +586,8 @@ int TIniFile::ReadInteger(const QString& section, const QString& key, int def) c
 
 bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    const QString sectionName = OneLine(section).trimmed();
-    const QString keyName = OneLine(key).trimmed();
+    const QString sectionName = Bare(OneLine(section));
+    const QString keyName = Bare(OneLine(key));
     const QString v = OneLine(value);
     m_error.clear();
     if (sectionName.isEmpty() || keyName.isEmpty())

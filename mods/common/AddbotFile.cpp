@@ -13,11 +13,23 @@ namespace {
 const QString kAddbot = QStringLiteral("addbot");
 
 // The game splits a command at any run of blanks and TABs, so the reader does too: a line typed
-// with two blanks or a TAB between its words is the same command.
+// with two blanks or a TAB between its words is the same command. Every blank the writer trims
+// (a no-break space, a next-line character ...) splits as well, so that what is read is what
+// the writer gives back.
 QStringList Words(const QString& text)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return text.split(blanks, Qt::SkipEmptyParts);
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool blank = i == text.size() || text[i].isSpace();
+        if (blank && start >= 0) {
+            words << text.mid(start, i - start);
+            start = -1;
+        } else if (!blank && start < 0) {
+            start = i;
+        }
+    }
+    return words;
 }
 
 QString CleanName(const QString& name, const TFormat& format)

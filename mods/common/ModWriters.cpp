@@ -286,11 +286,53 @@ bool EditConfigFile(const QString& path, const std::function<bool(QStringList&)>
                 (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
         return false;
     };
-    if (!FileSys::ReadLines(file, lines, &encoding, &why))
+    QByteArray bytes;
+    if (!FileSys::ReadBytes(file, bytes, &why))
         return fail("Can't read ");
+    // Each line with its own end: the lines the edit keeps are written back byte for byte.
+    const QString text = FileSys::Decode(bytes, &encoding);
+    QStringList ends;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        const bool crlf = text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
+        ends << text.mid(i, crlf ? 2 : 1);
+        i += crlf ? 1 : 0;
+        start = i + 1;
+    }
+    if (start < text.size()) {
+        lines << text.mid(start);
+        ends << QString();
+    }
+    const QStringList old = lines;
     if (!edit(lines))
         return true;
-    if (!FileSys::WriteLines(file, lines, encoding, &why))
+    // The edit drops lines and adds new ones after them; a line still there in the same order
+    // keeps its end, a new one gets the file's first (CR LF in a file without one).
+    const QString newEnd = ends.isEmpty() || ends.first().isEmpty() ? QStringLiteral("\r\n") : ends.first();
+    QString out;
+    qsizetype next = 0;
+    for (const QString& line : std::as_const(lines)) {
+        qsizetype at = next;
+        while (at < old.size() && old[at] != line)
+            ++at;
+        out += line;
+        if (at < old.size()) {
+            out += ends[at].isEmpty() ? newEnd : ends[at];
+            next = at + 1;
+        } else {
+            out += newEnd;
+            next = old.size();
+        }
+    }
+    if (!FileSys::ReadsBackAs(out, encoding)) {
+        const bool mark = encoding == FileSys::TEncoding::Utf8Bom || encoding == FileSys::TEncoding::Latin1Bom ||
+                          out.startsWith(QChar(0xFEFF));
+        encoding = mark ? FileSys::TEncoding::Utf8Bom : FileSys::TEncoding::Utf8;
+    }
+    if (!FileSys::WriteBytes(file, FileSys::Encode(out, encoding), &why))
         return fail("Can't write ");
     return true;
 }

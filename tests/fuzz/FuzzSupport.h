@@ -1,6 +1,7 @@
 #pragma once
 // What every file-reader harness needs: a headless application, a scratch folder in memory,
 // dialogs that answer without blocking, and a check that stops the run on a broken promise.
+#include "core/Types.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -72,8 +73,17 @@ inline void Init(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TWorld& w = World();
     const QString shm = QStringLiteral("/dev/shm");
+    const QString base = QDir(shm).exists() ? shm : QDir::tempPath();
+    // A run that stopped at a finding (an abort) left its folder: those of runs that are gone
+    // go now, so failing runs do not fill the memory /dev/shm lives in.
+    for (const QString& old : QDir(base).entryList({QStringLiteral("qorvane-fuzz-*-*")}, QDir::Dirs)) {
+        bool ok = false;
+        const qint64 pid = old.section(QLatin1Char('-'), 2, 2).toLongLong(&ok);
+        if (ok && pid > 0 && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+            QDir(base + QLatin1Char('/') + old).removeRecursively();
+    }
     w.Dir = std::make_unique<QTemporaryDir>(
-        (QDir(shm).exists() ? shm : QDir::tempPath()) + QStringLiteral("/qorvane-fuzz-XXXXXX"));
+        base + QStringLiteral("/qorvane-fuzz-%1-XXXXXX").arg(QCoreApplication::applicationPid()));
     if (!w.Dir->isValid())
         std::abort();
     // The program's own temporary files (the bot store's working copy) go there too.
@@ -154,6 +164,74 @@ inline QString Shown(const QStringList& l)
     for (const QString& s : l)
         parts << QLatin1Char('"') + Shown(s) + QLatin1Char('"');
     return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+// A line of a file with its own end ("\r\n", "\n", "\r", or none for a last line without one).
+struct TLine {
+    QByteArray Text;
+    QByteArray End;
+};
+
+// The raw lines of a file (a leading byte-order mark aside), each with its own end.
+inline QList<TLine> RawLines(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QList<TLine> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        TLine l{bytes.mid(start, i - start), QByteArray(1, bytes[i])};
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            l.End = "\r\n", ++i;
+        lines << l;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines << TLine{bytes.mid(start), QByteArray()};
+    return lines;
+}
+
+// The first line of old that now does not hold in the same order, text and end alike (a last
+// line without an end may have gained one); -1 when every one is there.
+inline qsizetype FirstLostLine(const QList<TLine>& old, const QList<TLine>& now)
+{
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < old.size(); ++i) {
+        const bool last = i == old.size() - 1 && old[i].End.isEmpty();
+        while (at < now.size() && !(now[at].Text == old[i].Text && (last || now[at].End == old[i].End)))
+            ++at;
+        if (at == now.size())
+            return i;
+        ++at;
+    }
+    return -1;
+}
+
+inline bool SameBots(const QVector<TBot>& a, const QVector<TBot>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].s != b[i].s)
+            return false;
+    return true;
+}
+
+// For messages: the bots' slots (up to the last one set), one bot after the other.
+inline QString BotsShown(const QVector<TBot>& bots)
+{
+    QStringList parts;
+    for (const TBot& b : bots) {
+        QStringList fields;
+        for (const QString& f : b.s)
+            fields << Shown(f);
+        while (!fields.isEmpty() && fields.last().isEmpty())
+            fields.removeLast();
+        parts << fields.join(QLatin1Char('|'));
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 } // namespace Fuzz

@@ -53,10 +53,21 @@ QString OneLine(QString v)
     return v;
 }
 
-// Names match without regard to case and blanks around them, a line break standing as a blank.
+// A name without the blanks around it and the byte-order marks before it (U+FEFF, or its
+// three bytes read as Latin-1), as the profile functions take it.
+QString Bare(QString v)
+{
+    v = v.trimmed();
+    while (v.startsWith(QChar(0xFEFF)) || v.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")))
+        v = v.mid(v.front() == QChar(0xFEFF) ? 1 : 3).trimmed();
+    return v;
+}
+
+// Names match without regard to case, blanks around them and marks before them, a line break
+// standing as a blank.
 bool Same(const QString& a, const QString& b)
 {
-    return OneLine(a).trimmed().toCaseFolded() == OneLine(b).trimmed().toCaseFolded();
+    return Bare(OneLine(a)).toCaseFolded() == Bare(OneLine(b)).toCaseFolded();
 }
 
 // What the profile functions give back for a written value: one line, trimmed, one pair of

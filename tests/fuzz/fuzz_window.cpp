@@ -3,7 +3,7 @@
 // (bit 0) and the file (bit 1: game.cfg); the rest is the file. What a save writes reads back
 // the same, a second save writes the same bytes, and the store keeps every line outside the
 // sections it manages byte for byte.
-#include "FuzzSupport.h"
+#include "FuzzMods.h"
 
 #include "core/ModTable.h"
 #include "core/UInit.h"
@@ -31,39 +31,13 @@ TMod g_mods[] = {
     {"CStrike", "cstrike", "P.O.D.Bot", "Bots/CS_Bots.ini"},
 };
 
-struct TLine {
-    QByteArray Text;
-    QByteArray End;
-};
-
-// The raw lines of a file (the mark aside), each with its own end.
-QList<TLine> RawLines(QByteArray bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QList<TLine> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        TLine l{bytes.mid(start, i - start), QByteArray(1, bytes[i])};
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            l.End = "\r\n", ++i;
-        lines << l;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines << TLine{bytes.mid(start), QByteArray()};
-    return lines;
-}
-
 // The store's lines that lie outside [Default] and [Bot 1] .. [Bot 32], which a save leaves
 // alone.
-QList<TLine> Unmanaged(const QList<TLine>& lines)
+QList<Fuzz::TLine> Unmanaged(const QList<Fuzz::TLine>& lines)
 {
-    QList<TLine> kept;
+    QList<Fuzz::TLine> kept;
     bool managed = false;
-    for (const TLine& l : lines) {
+    for (const Fuzz::TLine& l : lines) {
         const QString t = FileSys::Decode(l.Text).trimmed();
         if (!t.startsWith(QLatin1Char(';')) && t.startsWith(QLatin1Char('['))) {
             const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
@@ -76,28 +50,6 @@ QList<TLine> Unmanaged(const QList<TLine>& lines)
             kept << l;
     }
     return kept;
-}
-
-bool SameBots(const QVector<TBot>& a, const QVector<TBot>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i].s != b[i].s)
-            return false;
-    return true;
-}
-
-QString BotsShown(const QVector<TBot>& bots)
-{
-    QStringList parts;
-    for (const TBot& b : bots) {
-        QStringList fields;
-        for (const QString& f : b.s)
-            fields << Fuzz::Shown(f);
-        parts << fields.join(QLatin1Char('|'));
-    }
-    return parts.join(QStringLiteral("; "));
 }
 
 void CheckStore(TMod& mod, const QByteArray& bytes)
@@ -126,21 +78,15 @@ void CheckStore(TMod& mod, const QByteArray& bytes)
 
     // Every line outside the managed sections, in order and byte for byte (a last line without
     // an end may have gained one).
-    const QList<TLine> old = Unmanaged(RawLines(bytes));
-    const QList<TLine> now = RawLines(saved);
-    qsizetype at = 0;
-    for (qsizetype i = 0; i < old.size(); ++i) {
-        const bool last = i == old.size() - 1 && old[i].End.isEmpty();
-        while (at < now.size() && !(now[at].Text == old[i].Text && (last || now[at].End == old[i].End)))
-            ++at;
-        FUZZ_CHECK(at < now.size(), QStringLiteral("lost line: ") + Fuzz::Shown(FileSys::Decode(old[i].Text)));
-        ++at;
-    }
+    const qsizetype lost = Fuzz::FirstLostLine(Unmanaged(Fuzz::RawLines(bytes)), Fuzz::RawLines(saved));
+    FUZZ_CHECK(lost < 0, QStringLiteral("lost line: ") +
+                             Fuzz::Shown(FileSys::Decode(Unmanaged(Fuzz::RawLines(bytes)).value(lost).Text)));
 
     // What was saved reads back as the same bots, and saving that writes the same bytes.
     TIniFile::FlushCache();
     logic.ReadBotsIni();
-    FUZZ_CHECK(SameBots(logic.Bots(), read), BotsShown(read) + QStringLiteral(" read back as ") + BotsShown(logic.Bots()));
+    FUZZ_CHECK(Fuzz::SameBots(logic.Bots(), read),
+               Fuzz::BotsShown(read) + QStringLiteral(" read back as ") + Fuzz::BotsShown(logic.Bots()));
     FUZZ_CHECK(logic.WriteBotsIni(error), error);
     FUZZ_CHECK(Fuzz::Get(store) == saved, QStringLiteral("a second save changed the store"));
 }
@@ -166,14 +112,7 @@ void CheckGameCfg(TMod& mod, const QByteArray& bytes)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     Fuzz::Init(argc, argv);
-    ModTable::Rows();
-    UInit::AppPath = Fuzz::MakeProgramFolder(QStringLiteral("program"));
-    UInit::HLPath = Fuzz::Scratch(QStringLiteral("hl"));
-    UInit::HLExe = QStringLiteral("hl.exe");
-    UInit::AutoStartSetting = QStringLiteral("O");
-    UInit::DedicatedSetting = QStringLiteral("N");
-    UInit::BuildModDirs();
-    UInit::ReadBotNames();
+    Fuzz::InitPrograms();
     const QString hl = UInit::HLPath + QLatin1Char('/');
     for (const char* model : {"bobby", "lucia", "gordon"})
         for (const char* folder : {"opera", "valve"})

@@ -186,6 +186,31 @@ TEST_F(IniFileTest, EraseSectionRemovesEveryCopyAndLeavesTheRest)
     EXPECT_EQ(Bytes("erase.ini"), QByteArray("[Keep]\r\na=1\r\n[keep2]\r\nc=3\r\n"));
 }
 
+// A byte-order mark an editor left at the start of a line in the middle of the file is
+// invisible: the line is the header (or key) it shows, so erasing the section before it never
+// takes the next section with it.
+TEST_F(IniFileTest, AMarkInFrontOfALineLeavesItTheHeaderOrKeyItShows)
+{
+    TIniFile ini(Write("marks.ini", "[Default]\r\nnumbot=1\r\n[Bot 2]\r\nnom=Stale\r\n"
+                                    "\xEF\xBB\xBF[Custom]\r\n\xEF\xBB\xBFmine=kept\r\n"));
+    EXPECT_EQ(ini.ReadSections(), (QStringList{"Default", "Bot 2", "Custom"}));
+    EXPECT_EQ(ini.ReadString("Custom", "mine", "-"), "kept");
+    ASSERT_TRUE(ini.EraseSection("Bot 2"));
+    EXPECT_EQ(Bytes("marks.ini"), QByteArray("[Default]\r\nnumbot=1\r\n"
+                                             "\xEF\xBB\xBF[Custom]\r\n\xEF\xBB\xBFmine=kept\r\n"));
+    ASSERT_TRUE(ini.WriteString("custom", "mine", "changed"));
+    EXPECT_EQ(Bytes("marks.ini"), QByteArray("[Default]\r\nnumbot=1\r\n"
+                                             "\xEF\xBB\xBF[Custom]\r\n\xEF\xBB\xBFmine=changed\r\n"));
+    TIniFile::FlushCache();
+    EXPECT_EQ(ini.ReadString("Custom", "mine", "-"), "changed");
+
+    // In a file read as Latin-1 the mark's bytes are three letters, and still a mark.
+    TIniFile latin1(Write("latin1.ini", "[Default]\r\n[Bot 2]\r\nnom=Ren\xE9\r\n\xEF\xBB\xBF[Custom]\r\nmine=caf\xE9\r\n"));
+    EXPECT_EQ(latin1.ReadSections(), (QStringList{"Default", "Bot 2", "Custom"}));
+    ASSERT_TRUE(latin1.EraseSection("Bot 2"));
+    EXPECT_EQ(Bytes("latin1.ini"), QByteArray("[Default]\r\n\xEF\xBB\xBF[Custom]\r\nmine=caf\xE9\r\n"));
+}
+
 TEST_F(IniFileTest, NonUtf8BytesSurviveAWriteAndReadAsLatin1)
 {
     // "Jos\xe9" is Latin-1, not valid UTF-8.

@@ -117,6 +117,29 @@ TEST(AddbotFile, WhatWasReadIsWrittenBackAsItWas)
               QStringList{QStringLiteral("addbot gordon Bob 1")});
 }
 
+// Every blank the writer trims splits the words when read, so a no-break space or a next-line
+// character beside a model or name cannot make a save change the bot.
+TEST(AddbotFile, UnicodeBlanksSplitWordsAsTheWriterTrimsThem)
+{
+    for (const char16_t blank : {u'\u00A0', u'\u0085', u'\u2003', u'\u3000'}) {
+        const QString b(QChar{blank});
+        const QStringList lines{QStringLiteral("addbot ") + b + QStringLiteral("bond") + b + QStringLiteral("James 3"),
+                                QStringLiteral("addbot ") + b + QStringLiteral("jaws")};
+        const QVector<TBot> bots = AddbotFile::ReadLines(lines, Golden()).Bots;
+        ASSERT_EQ(bots.size(), 2);
+        EXPECT_EQ(bots[0][1], QStringLiteral("bond"));
+        EXPECT_EQ(bots[0][0], QStringLiteral("James"));
+        EXPECT_EQ(bots[0][2], QStringLiteral("3"));
+        EXPECT_EQ(bots[1][1], QStringLiteral("jaws"));
+        const QStringList written = AddbotFile::AddbotLines(bots, Golden());
+        EXPECT_EQ(written, (QStringList{QStringLiteral("addbot bond James 3"), QStringLiteral("addbot jaws")}));
+        const QVector<TBot> again = AddbotFile::ReadLines(written, Golden()).Bots;
+        ASSERT_EQ(again.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(again[i].s, bots[i].s) << int(blank);
+    }
+}
+
 TEST(AddbotFile, EditedRecordsWriteTheirNewLine)
 {
     int counter = 1;

@@ -581,6 +581,27 @@ TEST(ConfigBinds, AddedOnceOldOnesReplacedAndAMissingFileLeftMissing)
 }
 
 
+// config.cfg as the game or the user left it: a bind added or replaced leaves every other line
+// with its own line end (LF, CR, none at the end), and new lines take the file's first end.
+TEST(ConfigBinds, EveryLineKeptKeepsItsOwnEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.cfg"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("name \"Ren\xe9\"\nbind \"F6\" \"exec bot.cfg\"\rsensitivity \"3\"");
+    }
+    QString error;
+    const QString bind = ModWriters::BindLine(QStringLiteral("F5"), QStringLiteral("exec bot.cfg"));
+    ASSERT_TRUE(ModWriters::AppendLineOnce(path, bind, error)) << error.toStdString();
+    EXPECT_EQ(TModTestEnv::Read(path), QByteArray("name \"Ren\xe9\"\nbind \"F6\" \"exec bot.cfg\"\rsensitivity \"3\"\n"
+                                                  "bind \"F5\" \"exec bot.cfg\"\n"));
+    auto isF6 = [](const QString& l) { return l.contains(QStringLiteral("\"F6\"")); };
+    ASSERT_TRUE(ModWriters::RewriteConfigLines(path, isF6, {}, error)) << error.toStdString();
+    EXPECT_EQ(TModTestEnv::Read(path), QByteArray("name \"Ren\xe9\"\nsensitivity \"3\"\nbind \"F5\" \"exec bot.cfg\"\n"));
+}
+
 // ---------------------------------------------------------------- key choosers in their captions
 
 TEST(KeyChooserInCaption, HoldsEveryKeyNameAndTheCaptionsTailWrapsBelowWhenTheRowIsShort)
