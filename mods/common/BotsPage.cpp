@@ -1,6 +1,7 @@
 #include "mods/common/ModWindow.h"
 
 #include "core/UInit.h"
+#include "core/UQOR.h"
 #include "mods/common/ModLogic.h"
 #include "mods/common/ModWriters.h"
 #include "mods/common/WindowParts.h"
@@ -13,13 +14,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <QValidator>
 
 // The Bots page of every mod window: the number of bots, the bot list and its buttons, the bot
 // properties (name, model chooser and picture, skill), the default skill and the outside editor's
-// button.
+// button; then the builders of the page's variants: the side radios, the skill counted from 1
+// and the minimum skill coupled to the default skill.
 
 using namespace ModWindowParts;
 
@@ -164,4 +168,98 @@ void TModWindow::BuildBotsPage(QWidget* p)
             OnChange();
     });
     connect(B_BotEditor, &QPushButton::clicked, this, &TModWindow::B_BotEditorClick);
+}
+
+// ---- The page's variants: side radios, skill from 1, minimum skill. ----
+
+void TModWindow::SkillFromOne()
+{
+    for (QSlider* s : {defskill, Botskill})
+        if (s)
+            s->setMinimum(1);
+    if (Label16)
+        Label16->hide();
+    // The first caption moves to the slider's left end, the middle one to its middle.
+    if (Label1)
+        Label1->move(56, Label1->y());
+    if (Label65)
+        Label65->move(181, Label65->y());
+}
+
+void TModWindow::AddSideRadios(QWidget* parent, const QVector<TSideRadio>& radios, int x, int y,
+                               int w, int step)
+{
+    for (const TSideRadio& r : radios) {
+        auto* radio = new QRadioButton(r.Caption, parent);
+        radio->setObjectName(r.Name);
+        radio->setGeometry(x, y, w, 20);
+        y += step;
+        SideRadios << radio;
+        SideValues << r.Value;
+        connect(radio, &QRadioButton::clicked, this, &TModWindow::TeamClick);
+    }
+}
+
+void TModWindow::CoupleMinSkill(QSlider* minSkill)
+{
+    MinSkill = minSkill;
+    if (!MinSkill || !defskill)
+        return;
+    connect(MinSkill, &QSlider::valueChanged, this, &TModWindow::MinskillChange);
+    connect(defskill, &QSlider::valueChanged, this, &TModWindow::DefskillChange);
+}
+
+void TModWindow::MinskillChange()
+{
+    if (UInit::LoadingDone != 1 || !MinSkill || !defskill)
+        return;
+    if (MinSkill->value() > defskill->value()) {
+        const QSignalBlocker block(defskill);
+        defskill->setValue(MinSkill->value());
+    }
+    Modif_Param();
+}
+
+void TModWindow::DefskillChange()
+{
+    if (UInit::LoadingDone != 1 || !MinSkill || !defskill)
+        return;
+    if (defskill->value() < MinSkill->value()) {
+        const QSignalBlocker block(MinSkill);
+        MinSkill->setValue(defskill->value());
+    }
+    Modif_Param();
+}
+
+void TModWindow::ShowSide(const QString& value)
+{
+    for (int i = 0; i < SideRadios.size(); ++i) {
+        QRadioButton* r = SideRadios[i];
+        const QSignalBlocker block(r);
+        r->setAutoExclusive(false);
+        r->setChecked(SideValues[i] == value);
+        r->setAutoExclusive(true);
+    }
+}
+
+QString TModWindow::CheckedSide() const
+{
+    for (int i = 0; i < SideRadios.size(); ++i)
+        if (SideRadios[i]->isChecked())
+            return SideValues[i];
+    return QString();
+}
+
+void TModWindow::TeamClick()
+{
+    if (UInit::LoadingDone != 1 || !ListBot)
+        return;
+    QVector<TBot>& bots = m_logic.Bots();
+    const int i = ListBot->currentRow();
+    const QString side = CheckedSide();
+    if (i < 0 || i >= bots.size() || side.isEmpty())
+        return;
+    UQOR::SetBotParam1(ListBot, bots, side);
+    m_logic.SideChanged(bots[i]);
+    Modif_Param();
 }

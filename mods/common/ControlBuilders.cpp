@@ -1,8 +1,10 @@
-#include "mods/common/ModWindow.h"
+#include "mods/common/ControlBuilders.h"
+
 
 #include "core/UInit.h"
-#include "core/UQOR.h"
+#include "mods/common/ModCvars.h"
 #include "mods/common/ModLogic.h"
+#include "mods/common/ModView.h"
 #include "mods/common/WindowParts.h"
 #include "ui/ButtonWithColor.h"
 #include "ui/NumberEdit.h"
@@ -12,35 +14,32 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
-// The control builders of the mod windows (named controls whose user changes mark the mod
-// modified), the key choosers placed in their captions, the side radios and the skill sliders'
-// coupling.
+// The control builders of the mod windows and their shared panels: named controls whose user
+// changes mark the mod modified, the key choosers placed in their captions, and the template
+// controls under the mod's names. (The side radios and the default skill's coupling work on the
+// Bots page's controls: BotsPage.cpp.)
 
 using namespace ModWindowParts;
 
-void TModWindow::SkillFromOne()
+TControlBuilders::TControlBuilders(QWidget& owner, TModView& view, const TModTraits& traits)
+    : m_owner(owner), m_view(view), m_traits(traits)
 {
-    for (QSlider* s : {defskill, Botskill})
-        if (s)
-            s->setMinimum(1);
-    if (Label16)
-        Label16->hide();
-    // The first caption moves to the slider's left end, the middle one to its middle.
-    if (Label1)
-        Label1->move(56, Label1->y());
-    if (Label65)
-        Label65->move(181, Label65->y());
 }
 
-QLabel* TModWindow::AddLabel(QWidget* parent, const QString& name, const QString& caption, int x,
-                             int y, int w, int h)
+QString TControlBuilders::Prefixed(const QString& name) const
+{
+    return m_traits.Prefix + QLatin1Char('_') + name;
+}
+
+void TControlBuilders::Changed() { m_view.Modif_Param(); }
+
+QLabel* TControlBuilders::AddLabel(QWidget* parent, const QString& name, const QString& caption, int x,
+                                   int y, int w, int h)
 {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
@@ -49,66 +48,66 @@ QLabel* TModWindow::AddLabel(QWidget* parent, const QString& name, const QString
     return l;
 }
 
-TNumberEdit* TModWindow::AddNumber(QWidget* parent, const QString& name, int minimum, int maximum,
-                                   int maxDigits, int x, int y, int w, const QString& hint)
+TNumberEdit* TControlBuilders::AddNumber(QWidget* parent, const QString& name, int minimum, int maximum,
+                                         int maxDigits, int x, int y, int w, const QString& hint)
 {
     auto* n = new TNumberEdit(minimum, maximum, maxDigits, parent);
     n->setObjectName(name);
     n->setGeometry(x, y, w, 22);
     n->setToolTip(hint);
-    connect(n, &TNumberEdit::Edited, this, &TModWindow::OnChange);
+    QObject::connect(n, &TNumberEdit::Edited, &m_owner, [this] { Changed(); });
     return n;
 }
 
-QCheckBox* TModWindow::AddCheck(QWidget* parent, const QString& name, const QString& caption,
-                                int x, int y, int w, const QString& hint)
+QCheckBox* TControlBuilders::AddCheck(QWidget* parent, const QString& name, const QString& caption,
+                                      int x, int y, int w, const QString& hint)
 {
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(name);
     c->setGeometry(x, y, w, 20);
     c->setToolTip(hint);
-    connect(c, &QCheckBox::clicked, this, &TModWindow::OnChange);
+    QObject::connect(c, &QCheckBox::clicked, &m_owner, [this] { Changed(); });
     return c;
 }
 
-QComboBox* TModWindow::AddCombo(QWidget* parent, const QString& name, const QStringList& items,
-                                int x, int y, int w, const QString& hint)
+QComboBox* TControlBuilders::AddCombo(QWidget* parent, const QString& name, const QStringList& items,
+                                      int x, int y, int w, const QString& hint)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->addItems(items);
     c->setGeometry(x, y, w, 22);
     c->setToolTip(hint);
-    connect(c, &QComboBox::activated, this, &TModWindow::OnChange);
+    QObject::connect(c, &QComboBox::activated, &m_owner, [this] { Changed(); });
     return c;
 }
 
-QRadioButton* TModWindow::AddRadio(QWidget* parent, const QString& name, const QString& caption,
-                                   int x, int y, int w, const QString& hint)
+QRadioButton* TControlBuilders::AddRadio(QWidget* parent, const QString& name, const QString& caption,
+                                         int x, int y, int w, const QString& hint)
 {
     auto* r = new QRadioButton(caption, parent);
     r->setObjectName(name);
     r->setGeometry(x, y, w, 20);
     r->setToolTip(hint);
-    connect(r, &QRadioButton::clicked, this, &TModWindow::OnChange);
+    QObject::connect(r, &QRadioButton::clicked, &m_owner, [this] { Changed(); });
     return r;
 }
 
-QSlider* TModWindow::AddSlider(QWidget* parent, const QString& name, int minimum, int maximum,
-                               int x, int y, int w, int tickInterval, const QString& hint)
+QSlider* TControlBuilders::AddSlider(QWidget* parent, const QString& name, int minimum, int maximum,
+                                     int x, int y, int w, int tickInterval, const QString& hint)
 {
     QSlider* s = Slider(parent, name, minimum, maximum, x, y, w, hint);
     s->setTickInterval(tickInterval);
     s->setPageStep(tickInterval);
-    connect(s, &QSlider::valueChanged, this, [this] {
+    QObject::connect(s, &QSlider::valueChanged, &m_owner, [this] {
         if (UInit::LoadingDone == 1)
-            OnChange();
+            Changed();
     });
     return s;
 }
 
-QGroupBox* TModWindow::AddGroup(QWidget* parent, const QString& name, const QString& caption,
-                                int x, int y, int w, int h)
+QGroupBox* TControlBuilders::AddGroup(QWidget* parent, const QString& name, const QString& caption,
+                                      int x, int y, int w, int h)
 {
     auto* g = new QGroupBox(caption, parent);
     g->setObjectName(name);
@@ -116,8 +115,8 @@ QGroupBox* TModWindow::AddGroup(QWidget* parent, const QString& name, const QStr
     return g;
 }
 
-QPushButton* TModWindow::AddButton(QWidget* parent, const QString& name, const QString& caption,
-                                   int x, int y, int w, int h)
+QPushButton* TControlBuilders::AddButton(QWidget* parent, const QString& name, const QString& caption,
+                                         int x, int y, int w, int h)
 {
     auto* b = new TBitBtnWithColor(caption, parent);
     b->SetColor(kBackgroundBGR);
@@ -127,21 +126,7 @@ QPushButton* TModWindow::AddButton(QWidget* parent, const QString& name, const Q
     return b;
 }
 
-void TModWindow::AddSideRadios(QWidget* parent, const QVector<TSideRadio>& radios, int x, int y,
-                               int w, int step)
-{
-    for (const TSideRadio& r : radios) {
-        auto* radio = new QRadioButton(r.Caption, parent);
-        radio->setObjectName(r.Name);
-        radio->setGeometry(x, y, w, 20);
-        y += step;
-        SideRadios << radio;
-        SideValues << r.Value;
-        connect(radio, &QRadioButton::clicked, this, &TModWindow::TeamClick);
-    }
-}
-
-void TModWindow::PlaceInCaptionGap(QLabel* label, QWidget* control, const QString& after, int height)
+void TControlBuilders::PlaceInCaptionGap(QLabel* label, QWidget* control, const QString& after, int height)
 {
     const QString caption = label->text();
     const qsizetype start = caption.indexOf(after);
@@ -159,7 +144,7 @@ void TModWindow::PlaceInCaptionGap(QLabel* label, QWidget* control, const QStrin
     control->raise();
 }
 
-int TModWindow::PlaceKeyChooser(QLabel* label, QComboBox* chooser, const QString& head)
+int TControlBuilders::PlaceKeyChooser(QLabel* label, QComboBox* chooser, const QString& head)
 {
     const QString caption = label->text();
     const qsizetype at = caption.indexOf(head);
@@ -215,66 +200,37 @@ int TModWindow::PlaceKeyChooser(QLabel* label, QComboBox* chooser, const QString
     return height;
 }
 
-void TModWindow::CoupleMinSkill(QSlider* minSkill)
+void TControlBuilders::DeclareTemplateControl(QWidget* control)
 {
-    MinSkill = minSkill;
-    if (!MinSkill || !defskill)
+    const QVector<TTemplateControl>& rows = m_traits.TemplateControls;
+    if (!control || rows.isEmpty() || m_declared.contains(control))
         return;
-    connect(MinSkill, &QSlider::valueChanged, this, &TModWindow::MinskillChange);
-    connect(defskill, &QSlider::valueChanged, this, &TModWindow::DefskillChange);
-}
-
-void TModWindow::MinskillChange()
-{
-    if (UInit::LoadingDone != 1 || !MinSkill || !defskill)
+    m_declared.insert(control);
+    const QString name = control->objectName();
+    if (name.isEmpty())
         return;
-    if (MinSkill->value() > defskill->value()) {
-        const QSignalBlocker block(defskill);
-        defskill->setValue(MinSkill->value());
-    }
-    Modif_Param();
-}
-
-void TModWindow::DefskillChange()
-{
-    if (UInit::LoadingDone != 1 || !MinSkill || !defskill)
+    m_templateRowTaken.resize(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const TTemplateControl& row = rows[i];
+        if (m_templateRowTaken[i] || name != QLatin1String(row.Name))
+            continue;
+        m_templateRowTaken[i] = true;
+        if (row.As)
+            control->setObjectName(QString::fromUtf8(row.As));
+        if (row.Caption && !ModControls::SetCaption(control, QString::fromUtf8(row.Caption)))
+            m_unmatched << name + QStringLiteral(": no caption to show");
         return;
-    if (defskill->value() < MinSkill->value()) {
-        const QSignalBlocker block(MinSkill);
-        MinSkill->setValue(defskill->value());
-    }
-    Modif_Param();
-}
-
-void TModWindow::ShowSide(const QString& value)
-{
-    for (int i = 0; i < SideRadios.size(); ++i) {
-        QRadioButton* r = SideRadios[i];
-        const QSignalBlocker block(r);
-        r->setAutoExclusive(false);
-        r->setChecked(SideValues[i] == value);
-        r->setAutoExclusive(true);
     }
 }
 
-QString TModWindow::CheckedSide() const
+void TControlBuilders::DeclareTemplateControls(QWidget* root)
 {
-    for (int i = 0; i < SideRadios.size(); ++i)
-        if (SideRadios[i]->isChecked())
-            return SideValues[i];
-    return QString();
-}
-
-void TModWindow::TeamClick()
-{
-    if (UInit::LoadingDone != 1 || !ListBot)
+    if (m_traits.TemplateControls.isEmpty())
         return;
-    QVector<TBot>& bots = m_logic.Bots();
-    const int i = ListBot->currentRow();
-    const QString side = CheckedSide();
-    if (i < 0 || i >= bots.size() || side.isEmpty())
-        return;
-    UQOR::SetBotParam1(ListBot, bots, side);
-    m_logic.SideChanged(bots[i]);
-    Modif_Param();
+    // Each control is declared once, so a name one row gives (Counter-Strike's default-skill
+    // caption becomes "Label86") never takes the row meant for the control that had it.
+    const QList<QWidget*> below = root->findChildren<QWidget*>();
+    DeclareTemplateControl(root);
+    for (QWidget* w : below)
+        DeclareTemplateControl(w);
 }

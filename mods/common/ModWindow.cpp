@@ -24,7 +24,8 @@
 
 using namespace ModWindowParts;
 
-TModWindow::TModWindow(TModLogic& logic, QWidget* owner) : QDialog(owner), m_logic(logic)
+TModWindow::TModWindow(TModLogic& logic, QWidget* owner)
+    : QDialog(owner), TControlBuilders(*this, *this, logic.Traits()), m_logic(logic)
 {
     // FormCreate: a new window loads everything again at its first activation.
     TModLogic::TState& st = m_logic.State;
@@ -43,11 +44,6 @@ TModWindow::~TModWindow()
 {
     if (m_logic.Form() == this)
         m_logic.SetForm(nullptr);
-}
-
-QString TModWindow::Prefixed(const QString& name) const
-{
-    return m_logic.Prefixed(name);
 }
 
 QWidget* TModWindow::ControlWidget(const QString& objectName) const
@@ -130,41 +126,6 @@ void TModWindow::BuildWindow()
         memo->setTabChangesFocus(true);
         memo->installEventFilter(this);
     }
-}
-
-void TModWindow::DeclareTemplateControl(QWidget* control)
-{
-    const QVector<TTemplateControl>& rows = m_logic.Traits().TemplateControls;
-    if (!control || rows.isEmpty() || m_declared.contains(control))
-        return;
-    m_declared.insert(control);
-    const QString name = control->objectName();
-    if (name.isEmpty())
-        return;
-    m_templateRowTaken.resize(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const TTemplateControl& row = rows[i];
-        if (m_templateRowTaken[i] || name != QLatin1String(row.Name))
-            continue;
-        m_templateRowTaken[i] = true;
-        if (row.As)
-            control->setObjectName(QString::fromUtf8(row.As));
-        if (row.Caption && !ModControls::SetCaption(control, QString::fromUtf8(row.Caption)))
-            m_unmatched << name + QStringLiteral(": no caption to show");
-        return;
-    }
-}
-
-void TModWindow::DeclareTemplateControls(QWidget* root)
-{
-    if (m_logic.Traits().TemplateControls.isEmpty())
-        return;
-    // Each control is declared once, so a name one row gives (Counter-Strike's default-skill
-    // caption becomes "Label86") never takes the row meant for the control that had it.
-    const QList<QWidget*> below = root->findChildren<QWidget*>();
-    DeclareTemplateControl(root);
-    for (QWidget* w : below)
-        DeclareTemplateControl(w);
 }
 
 void TModWindow::BuildButtons()

@@ -4,6 +4,7 @@
 #include "core/UQOR.h"
 #include "mods/common/ModCvars.h"
 #include "mods/common/ModLogic.h"
+#include "mods/common/TeamPanel.h"
 #include "ui/NumberEdit.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 // The view the logic works through (mods/common/ModView.h), as the window implements it: the
 // widget halves of the logic's role routines. Each step answers as an absent control would where
 // the mod leaves the control out.
+
+TModTeams* TModWindow::Teams() const { return TeamPanel; }
 
 void TModWindow::ListMaps(const QString& configFolder, const QString& config, const QString& waypointFolder,
                           bool legend)
