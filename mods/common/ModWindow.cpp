@@ -35,6 +35,7 @@ TModWindow::TModWindow(TModLogic& logic, QWidget* owner)
     st.ModModelsDir = FileSys::JoinPath(m_logic.ModDir(), QStringLiteral("models\\player"));
     if (m_logic.Traits().ValveMaps)
         st.ModMapsDir = UInit::ValveMapsDir;
+    m_logic.SetView(this);
     m_logic.SetForm(this);
     if (TModRow* row = m_logic.Row())
         row->Window = this;
@@ -42,8 +43,10 @@ TModWindow::TModWindow(TModLogic& logic, QWidget* owner)
 
 TModWindow::~TModWindow()
 {
-    if (m_logic.Form() == this)
+    if (m_logic.Form() == this) {
+        m_logic.SetView(nullptr);
         m_logic.SetForm(nullptr);
+    }
 }
 
 QWidget* TModWindow::ControlWidget(const QString& objectName) const

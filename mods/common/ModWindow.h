@@ -29,7 +29,10 @@
 // Mods without a page set the TModTraits flag; the page's controls are then not created and the
 // handlers that would use them are never connected.
 // The window is the view of its logic (mods/common/ModView.h): the template's routines reach the
-// controls only through the steps it implements there.
+// controls only through the steps it implements there (ModWindowView.cpp).
+// Its rooms: ModWindow.cpp (frame, buttons, template controls, events), MapsPage.cpp,
+// BotsPage.cpp (with the side radios and the skill coupling), ChatPage.cpp, ControlBuilders.cpp
+// (AddLabel ... PlaceKeyChooser), ModWindowView.cpp, ModWindowHandlers.cpp.
 #include "mods/common/ControlBuilders.h"
 #include "mods/common/ModView.h"
 
@@ -231,8 +234,6 @@ public:
     QSlider* MinSkill = nullptr;
 
     // ---- The view the logic works through (mods/common/ModView.h). ----
-    TModWindow& Window() override { return *this; }
-    const TModWindow& Window() const override { return *this; }
     QWidget* DialogParent() override { return this; }
     TModTeams* Teams() const override;
     void ListMaps(const QString& configFolder, const QString& config, const QString& waypointFolder,

@@ -4,7 +4,6 @@
 #include "core/UQOR.h"
 #include "mods/common/ControlBuilders.h"
 #include "mods/common/ModLogic.h"
-#include "mods/common/ModWindow.h"
 #include "ui/NumberEdit.h"
 #include "ui/UPreview.h"
 
@@ -20,6 +19,11 @@ TTeamPanel::TTeamPanel(TControlBuilders& controls, const QString& stem, int coun
       m_count(qMax(2, count))
 {
     controls.TeamPanel = this;
+}
+
+TTeamPanel* TTeamPanel::Of(const TModView& view)
+{
+    return dynamic_cast<TTeamPanel*>(view.Teams());
 }
 
 void TTeamPanel::BuildGameType(QWidget* parent, int x, int y)
@@ -289,12 +293,13 @@ TCvarRow TeamListRow(const QString& cvar)
     row.Cvar = cvar;
     row.Read = TCvarRead::Own;
     row.Written = TCvarWrite::Own;
-    row.ReadRule = [](TModWindow& w, const QString& value) {
-        if (w.TeamPanel)
-            w.TeamPanel->PendingTeamList = value;
+    row.ReadRule = [](TModView& w, const QString& value) {
+        if (TTeamPanel* p = TTeamPanel::Of(w))
+            p->PendingTeamList = value;
     };
-    row.WriteRule = [](const TModWindow& w) {
-        return w.TeamPanel ? w.TeamPanel->TeamList() : QString();
+    row.WriteRule = [](const TModView& w) {
+        const TTeamPanel* p = TTeamPanel::Of(w);
+        return p ? p->TeamList() : QString();
     };
     return row;
 }
@@ -305,8 +310,8 @@ TCvarRow TeamplayRow(const QString& cvar)
     row.Cvar = cvar;
     row.Read = TCvarRead::Own;
     row.Written = TCvarWrite::Own;
-    row.ReadRule = [](TModWindow& w, const QString& value) {
-        TTeamPanel* p = w.TeamPanel;
+    row.ReadRule = [](TModView& w, const QString& value) {
+        TTeamPanel* p = TTeamPanel::Of(w);
         if (p && p->GameType) {
             // A later mp_ctf "1" is not undone by an mp_teamplay line after it.
             if (UInit::TextToBool(value) && p->GameTypeIndex() == 0)
@@ -326,8 +331,9 @@ TCvarRow TeamplayRow(const QString& cvar)
         }
         p->SetGameType();
     };
-    row.WriteRule = [](const TModWindow& w) {
-        return w.TeamPanel && w.TeamPanel->IsTeamplay() ? QStringLiteral("1") : QStringLiteral("0");
+    row.WriteRule = [](const TModView& w) {
+        const TTeamPanel* p = TTeamPanel::Of(w);
+        return p && p->IsTeamplay() ? QStringLiteral("1") : QStringLiteral("0");
     };
     return row;
 }
@@ -338,12 +344,14 @@ TCvarRow CtfRow(const QString& cvar)
     row.Cvar = cvar;
     row.Read = TCvarRead::Own;
     row.Written = TCvarWrite::Own;
-    row.ReadRule = [](TModWindow& w, const QString& value) {
-        if (w.TeamPanel && UInit::TextToBool(value))
-            w.TeamPanel->SetGameTypeIndex(2);
+    row.ReadRule = [](TModView& w, const QString& value) {
+        TTeamPanel* p = TTeamPanel::Of(w);
+        if (p && UInit::TextToBool(value))
+            p->SetGameTypeIndex(2);
     };
-    row.WriteRule = [](const TModWindow& w) {
-        return w.TeamPanel && w.TeamPanel->IsCtf() ? QStringLiteral("1") : QStringLiteral("0");
+    row.WriteRule = [](const TModView& w) {
+        const TTeamPanel* p = TTeamPanel::Of(w);
+        return p && p->IsCtf() ? QStringLiteral("1") : QStringLiteral("0");
     };
     return row;
 }

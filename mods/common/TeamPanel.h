@@ -38,6 +38,8 @@ public:
     // The panel builds with the window's builders and reports to its view; it sets the builders'
     // TeamPanel.
     TTeamPanel(TControlBuilders& controls, const QString& stem, int count);
+    // The panel of the window a view shows (its Teams), or null: what the cvar rules reach.
+    static TTeamPanel* Of(const TModView& view);
 
     // The "Game Type" controls inside parent: the two buttons and the number of teams.
     void BuildGameType(QWidget* parent, int x, int y);
