@@ -138,12 +138,6 @@ protected:
         AddTree(Env);
         TIniFile::FlushCache();
     }
-    QByteArray Launch(const QString& file = QStringLiteral("bot.cfg"))
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(kKey)->Hooks.LaunchWriters(error)) << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(file));
-    }
 };
 
 // The picture the bot editor shows for a picture file of the program folder.

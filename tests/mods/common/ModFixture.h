@@ -65,8 +65,9 @@ protected:
         EXPECT_TRUE(row && row->Hooks.LaunchWriters);
         return row && row->Hooks.LaunchWriters && row->Hooks.LaunchWriters(error);
     }
-    // The launch writers run, expected to succeed; then a file of the mod folder as written.
-    QByteArray Launch(const QString& file)
+    // The launch writers run, expected to succeed; then a file of the mod folder as written (the
+    // bot file by default).
+    QByteArray Launch(const QString& file = QStringLiteral("bot.cfg"))
     {
         QString error;
         EXPECT_TRUE(RunWriters(error)) << error.toStdString();

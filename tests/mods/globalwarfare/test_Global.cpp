@@ -135,13 +135,6 @@ protected:
                             "[Default]\r\ndispo=1\r\nBot1=HPB Bot\r\n[HPB Bot]\r\n" + hpbSection);
         TIniFile::FlushCache();
     }
-    QByteArray Launch()
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(QStringLiteral("GlobalWarfare"))->Hooks.LaunchWriters(error))
-            << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-    }
 };
 
 struct TBotFileCase {

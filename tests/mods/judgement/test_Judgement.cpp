@@ -137,12 +137,6 @@ protected:
         UInit::SelectedBot = QStringLiteral("Other");
         TIniFile::FlushCache();
     }
-    QByteArray Launch()
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(kKey)->Hooks.LaunchWriters(error)) << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-    }
 };
 
 // Random bots of the mod's own bot carry their model's name; another bot program's get a name of

@@ -114,12 +114,6 @@ protected:
         AddTree(Env);
         TIniFile::FlushCache();
     }
-    QByteArray Launch()
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(QStringLiteral("VS"))->Hooks.LaunchWriters(error)) << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-    }
 };
 
 // Whatever game.cfg held and the window shows, the three bot lines and sv_sendvelocity end it;

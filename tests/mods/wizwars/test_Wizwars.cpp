@@ -143,12 +143,6 @@ protected:
         AddTree(Env);
         TIniFile::FlushCache();
     }
-    QByteArray Launch()
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(kKey)->Hooks.LaunchWriters(error)) << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-    }
 };
 
 // The picture the bot editor shows for a picture file of the program folder.

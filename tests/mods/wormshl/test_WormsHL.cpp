@@ -122,12 +122,6 @@ protected:
                                    "addbot=addbot <name> <skill>\r\n");
         TIniFile::FlushCache();
     }
-    QByteArray Launch()
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(QStringLiteral("WormsHL"))->Hooks.LaunchWriters(error)) << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-    }
 };
 
 TEST(WormsTeams, FollowTheLastDigitOfThePlace)
