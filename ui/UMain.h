@@ -1,6 +1,10 @@
 #pragma once
 // The main window: one button per installed mod, the bot selector, "Edit Mod Config",
 // "Launch Half-Life" and the menus. It lives from the start of the program to its end.
+// Its rooms: UMain.cpp (making, start, activation, events, the launch), MainLayout.cpp (the
+// client area), MainMenus.cpp (menus and options), MainModButtons.cpp (the mod buttons and their
+// layout), MainBotSelector.cpp (the bot selector and the usable bots of a mod), MainDialogs.cpp
+// (Edit Mod Config and the dialogs the menus open).
 #include <QHash>
 #include <QElapsedTimer>
 #include <QMainWindow>

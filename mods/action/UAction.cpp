@@ -72,7 +72,7 @@ TCvarRow FirstDigitIndex(const QString& cvar, const QString& control, const QStr
 {
     TCvarRow row = ModCvars::Index(cvar, control, {}, def);
     row.Read = TCvarRead::Own;
-    row.ReadRule = [control](TModWindow& w, const QString& value) {
+    row.ReadRule = [control](TModView& w, const QString& value) {
         auto* combo = qobject_cast<QComboBox*>(w.ControlWidget(control));
         const QString v = value.trimmed();
         if (!combo || v.isEmpty() || !v.at(0).isDigit())
@@ -388,15 +388,16 @@ TCvarTable TAction::Cvars() const
     bots.Cvar = QStringLiteral("mp_bots");
     bots.Read = TCvarRead::None;
     bots.Written = TCvarWrite::Own;
-    bots.WriteRule = [](const TModWindow& w) {
-        if (UInit::SelectedBot != AhlBot || !w.spawnbot)
+    bots.WriteRule = [](const TModView& w) {
+        const auto* spawnbot = w.Control<TNumberEdit>(QStringLiteral("AC_spawnbot"));
+        if (UInit::SelectedBot != AhlBot || !spawnbot)
             return QStringLiteral("0.00000");
-        return QString::number(w.spawnbot->ClampedValue(1)) + QStringLiteral(".00000");
+        return QString::number(spawnbot->ClampedValue(1)) + QStringLiteral(".00000");
     };
     // The bot store keeps it; game.cfg carries it for the bot that reads it.
     TCvarRow snipe = Check(QStringLiteral("bot_snipe"), QStringLiteral("AC_bot_snipe"));
     snipe.Read = TCvarRead::None;
-    snipe.When = [](const TModWindow&) { return UInit::SelectedBot == AhlBot; };
+    snipe.When = [](const TModView&) { return UInit::SelectedBot == AhlBot; };
     const QString p = QStringLiteral("AC");
     return {
         bots,

@@ -103,7 +103,7 @@ TCvarRow Row(const QString& prefix, const QString& cvar)
     TCvarRow none;
     none.Cvar = cvar;
     none.Read = TCvarRead::None;
-    none.When = [](const TModWindow&) { return false; };
+    none.When = [](const TModView&) { return false; };
     return none;
 }
 

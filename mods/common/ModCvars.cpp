@@ -169,7 +169,7 @@ void ApplyDefaults(TModView& w, const TCvarTable& table)
 {
     for (const TCvarRow& row : table) {
         if (row.DefaultRule)
-            row.DefaultRule(w.Window());
+            row.DefaultRule(w);
         // Unticking a radio of an exclusive pair does nothing: the default ticks the one it names.
         else if (!row.Default.isNull() && row.Read == TCvarRead::Radio && !row.Control2.isEmpty())
             SetControlValue(w.ControlWidget(row.Default == QLatin1String("1") ? row.Control : row.Control2),
@@ -239,7 +239,7 @@ bool ApplyCvar(TModView& w, const TCvarTable& table, const QString& name, const 
         }
         case TCvarRead::Own:
             if (row.ReadRule)
-                row.ReadRule(w.Window(), value);
+                row.ReadRule(w, value);
             break;
         }
     }
@@ -267,7 +267,7 @@ QString WrittenValue(const TModView& w, const TCvarRow& row)
     case TCvarWrite::Fixed:
         return row.Literal;
     case TCvarWrite::Own:
-        return row.WriteRule ? row.WriteRule(w.Window()) : QString();
+        return row.WriteRule ? row.WriteRule(w) : QString();
     }
     return value;
 }
@@ -277,7 +277,7 @@ QStringList GameCfgLines(const TModView& w, const TCvarTable& table)
     QStringList lines;
     QStringList after;
     for (const TCvarRow& row : table) {
-        if (row.When && !row.When(w.Window()))
+        if (row.When && !row.When(w))
             continue;
         (row.AfterSendVelocity ? after : lines) << CvarLine(row.Cvar, WrittenValue(w, row));
     }

@@ -16,7 +16,6 @@
 class QCheckBox;
 class QSlider;
 class QWidget;
-class TModWindow;
 
 // How a value read from game.cfg reaches the control.
 enum class TCvarRead {
@@ -54,12 +53,12 @@ struct TCvarRow {
     // the value that ticks Control ("1" when empty).
     QStringList Values;
     QString Control2;       // Radio: the second button
-    // Own rules. ReadRule returns true when it took the value (the row still counts as known).
-    std::function<void(TModWindow& w, const QString& value)> ReadRule;
-    std::function<QString(const TModWindow& w)> WriteRule;
-    std::function<void(TModWindow& w)> DefaultRule;
+    // Own rules, on the open window as its view (mods/common/ModView.h): its controls by name.
+    std::function<void(TModView& w, const QString& value)> ReadRule;
+    std::function<QString(const TModView& w)> WriteRule;
+    std::function<void(TModView& w)> DefaultRule;
     // A conditional line: written only when this says so (one bot only, a box ticked ...).
-    std::function<bool(const TModWindow& w)> When;
+    std::function<bool(const TModView& w)> When;
     // Written after the sv_sendvelocity line instead of before it (Holy Wars has one such).
     bool AfterSendVelocity = false;
 };

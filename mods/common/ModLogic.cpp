@@ -140,7 +140,7 @@ int TModLogic::MaxSkill() const
     return v;
 }
 
-void TModLogic::SetForm(TModView* view)
+void TModLogic::SetView(TModView* view)
 {
     m_view = view;
 }
@@ -1024,7 +1024,7 @@ void TModLogic::RegisterHooks(std::function<QDialog*(QWidget* owner)> createWind
     row->Hooks.CreateWindow = std::move(createWindow);
     row->Hooks.RestoreDefaults = [this] { RestoreDefaults(); };
     row->Hooks.LoadConf = [this] {
-        if (Form())
+        if (View())
             LoadConf();
     };
     row->Hooks.MarkModified = [this] {

@@ -8,7 +8,14 @@
 // override a role routine only where the mod's own description departs from the template.
 // Most departures have a narrower hook than a whole routine (see "Extension points" below).
 // One logic object per mod lives for the whole run (the original's unit state); the window is
-// created anew for each edit and reached through Form().
+// created anew for each edit, and the template's routines reach it only as its view (View(),
+// mods/common/ModView.h).
+//
+// Where the template lies (mods/common/): this logic; what it may ask of the window, ModView.h;
+// the window, ModWindow.h, built in ModWindow.cpp (frame and buttons), MapsPage.cpp,
+// BotsPage.cpp and ChatPage.cpp, with the control builders of ControlBuilders.h, its view of the
+// logic in ModWindowView.cpp and its handlers in ModWindowHandlers.cpp; the game-page rows,
+// ModCvars.h; the store rows, ModStore.h; the launch writers, ModWriters.h.
 //
 // Where the variants of the mods go:
 //   - a page left out (no Chat, no Bots, only Bots and Chat): the TModTraits flags;
@@ -26,11 +33,12 @@
 //     stored as its class number is TModelSource::ClassList with TModTraits::ClassNames (and
 //     ModeleDefault "0" where a stored "0" means no class); otherwise FillModelChooser,
 //     ModelIndex (a model stored as an index or a class number), PictureName and NewBot; the
-//     side of a bot: TModWindow::AddSideRadios with FillSideModels for per-side lists; slots 3
-//     and 4 and further [Bot N] keys: ReadBotRecord and WriteBotRecord; further [Default] keys:
+//     side of a bot: TModWindow::AddSideRadios (BotsPage.cpp) with FillSideModels for per-side
+//     lists; slots 3 and 4 and further [Bot N] keys: ReadBotRecord and WriteBotRecord; further [Default] keys:
 //     ReadDefaultSection and WriteDefaultSection; the mod's other defaults: LoadModDefaults;
 //   - the chat page: ChatFileName from "chatfile", the three Akimbot sliders (traits), the
-//     chat-file chooser (TModWindow::ShowChatFiles, TModTraits::ChatChooserFolder);
+//     chat-file chooser (TModWindow::ShowChatFiles in ModWindowHandlers.cpp,
+//     TModTraits::ChatChooserFolder);
 //   - the bot file: Placeholders and FillOptions for the line template, BotFileHeader and
 //     BotFileTrailer for the lines around the bot entries (header lines of another bot program,
 //     settings lines, parts of the skeleton, BotMenuBind), BotFileLines for a file of another
@@ -233,13 +241,15 @@ public:
     // MaxSkillText as a whole number (5 when it is not one, at least 1).
     int MaxSkill() const;
 
-    // The open window (the original's form variable), or null. The template's routines reach
-    // it only as its view (mods/common/ModView.h); a mod's own routines, which include the
-    // window's header, use Form().
-    TModWindow* Form() const { return m_view ? &m_view->Window() : nullptr; }
+    // What the template's routines work on: the open window as its view (mods/common/ModView.h),
+    // or null. A view without widgets drives the same routines.
     TModView* View() const { return m_view; }
-    // Set by the window while it lives.
-    void SetForm(TModView* view);
+    void SetView(TModView* view);
+    // The open window itself (the original's form variable), or null: only for a mod's own
+    // routines, which include the mod window's header and reach the mod's own controls. The
+    // template's routines never use it. The window sets both while it lives.
+    TModWindow* Form() const { return m_form; }
+    void SetForm(TModWindow* form) { m_form = form; }
 
     // The window unit's state.
     struct TState {
@@ -422,6 +432,7 @@ protected:
 private:
     TModTraits m_traits;
     TModView* m_view = nullptr;
+    TModWindow* m_form = nullptr;
 };
 
 // A mod's registration (RegisterMod_<folder>): the row's hooks, with a window factory that also sets the mod's form

@@ -1,8 +1,11 @@
 #pragma once
-// The open mod window as the code beneath it sees it. The logic (TModLogic), the cvar rows and
-// the store rows never include the window's header: they find controls and leave every widget
-// step to these interfaces, which TModWindow and TTeamPanel implement. So the dependency runs
-// one way: the window and the team panel use the logic, never the reverse.
+// What the logic may ask of the window: the open mod window as the code beneath it sees it. The
+// logic (TModLogic), the cvar rows and the store rows never include the window's header: they
+// find controls by name and leave every widget step to these interfaces, which TModWindow and
+// TTeamPanel implement (mods/common/ModWindowView.cpp). So the dependency runs one way: the
+// window and the team panel use the logic, never the reverse, and the logic can be driven
+// through a view of another kind (one without widgets answers "absent" everywhere and keeps the
+// modified flag: the launch writers need no window at all).
 //
 // Each step does nothing, or answers as an absent control would, where the mod leaves the
 // control out (no Maps page, no chat memo, no model chooser ...).
@@ -11,9 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-class QWidget;
-class TModWindow;
+#include <QWidget>
 
 // The team panel's steps in the template's routines (mods/common/TeamPanel.h).
 class TModTeams {
@@ -45,13 +46,17 @@ struct TBotsPageValues {
 
 class TModView {
 public:
-    // The window itself, for the rules a mod writes against its controls.
-    virtual TModWindow& Window() = 0;
-    virtual const TModWindow& Window() const = 0;
     // The owner of the dialogs the logic shows.
     virtual QWidget* DialogParent() = 0;
     // A named control of the window (nullptr when absent).
     virtual QWidget* ControlWidget(const QString& objectName) const = 0;
+    // The same control as a T (nullptr when absent or of another kind): what the rules a mod
+    // writes against its controls use.
+    template <class T>
+    T* Control(const QString& objectName) const
+    {
+        return qobject_cast<T*>(ControlWidget(objectName));
+    }
     // The team panel, when the mod has one.
     virtual TModTeams* Teams() const = 0;
     // The modified flag := 1.

@@ -29,11 +29,14 @@
 // Mods without a page set the TModTraits flag; the page's controls are then not created and the
 // handlers that would use them are never connected.
 // The window is the view of its logic (mods/common/ModView.h): the template's routines reach the
-// controls only through the steps it implements there.
+// controls only through the steps it implements there (ModWindowView.cpp).
+// Its rooms: ModWindow.cpp (frame, buttons, template controls, events), MapsPage.cpp,
+// BotsPage.cpp (with the side radios and the skill coupling), ChatPage.cpp, ControlBuilders.cpp
+// (AddLabel ... PlaceKeyChooser), ModWindowView.cpp, ModWindowHandlers.cpp.
+#include "mods/common/ControlBuilders.h"
 #include "mods/common/ModView.h"
 
 #include <QDialog>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -56,14 +59,13 @@ class TModLogic;
 class TNumberEdit;
 class TTeamPanel;
 
-class TModWindow : public QDialog, public TModView {
+class TModWindow : public QDialog, public TModView, public TControlBuilders {
     Q_OBJECT
 public:
     TModWindow(TModLogic& logic, QWidget* owner);
     ~TModWindow() override;
 
     TModLogic& Logic() const { return m_logic; }
-    QString Prefixed(const QString& name) const;
 
     // Builds the whole window; the derived constructor calls it once.
     void BuildWindow();
@@ -129,14 +131,6 @@ public:
     QLabel* Label65 = nullptr;
     QLabel* Label67 = nullptr;
     QPushButton* B_BotEditor = nullptr;  // hidden unless the bot section names an editor
-    // The variant with teams (mods/common/TeamPanel.h), when the mod has it; the panel sets it
-    // with the steps the logic reaches it by.
-    TTeamPanel* TeamPanel = nullptr;
-    void SetTeamPanel(TTeamPanel* panel, TModTeams* steps)
-    {
-        TeamPanel = panel;
-        m_teams = steps;
-    }
     // The key choosers of the mod (its bot-menu key, its spawn key ...): LoadDefaults fills them
     // from the key table. The mod appends them where it builds them.
     QVector<QComboBox*> KeyChoosers;
@@ -207,14 +201,6 @@ public:
     // <XX>_Modif_Param: the modified flag := 1.
     void Modif_Param() override;
 
-    // A control the template or a shared panel has just created takes the name and caption the
-    // mod declares for it (TModTraits::TemplateControls); each control and each row count once.
-    void DeclareTemplateControl(QWidget* control);
-    // The rows of TModTraits::TemplateControls that went wrong, one text each: a name no control
-    // of the window carried (misspelt, or on a page the mod leaves out), a caption the control
-    // cannot show. Empty for a sound table; complete once the window is built.
-    QStringList UnmatchedTemplateControls() const { return m_unmatched; }
-
     // True once the window has been closed by Exit or Apply (tests and the main window).
     bool ClosedByButtons() const { return m_closing; }
 
@@ -222,25 +208,9 @@ public:
     // bot's skill captions sit at the slider's ends and middle.
     void SkillFromOne();
 
-    // ---- Builders for the mod's own controls (named, user changes connected to OnChange). ----
-    QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, int x, int y,
-                     int w = -1, int h = -1);
-    TNumberEdit* AddNumber(QWidget* parent, const QString& name, int minimum, int maximum,
-                           int maxDigits, int x, int y, int w, const QString& hint = QString());
-    QCheckBox* AddCheck(QWidget* parent, const QString& name, const QString& caption, int x,
-                        int y, int w, const QString& hint = QString());
-    QComboBox* AddCombo(QWidget* parent, const QString& name, const QStringList& items, int x,
-                        int y, int w, const QString& hint = QString());
-    QRadioButton* AddRadio(QWidget* parent, const QString& name, const QString& caption, int x,
-                           int y, int w, const QString& hint = QString());
-    // A horizontal slider with a mark per step; moved by the user it marks the mod modified
-    // (the loaders set it with its signals blocked).
-    QSlider* AddSlider(QWidget* parent, const QString& name, int minimum, int maximum, int x, int y,
-                       int w, int tickInterval = 1, const QString& hint = QString());
-    QGroupBox* AddGroup(QWidget* parent, const QString& name, const QString& caption, int x,
-                        int y, int w, int h);
-    QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption, int x,
-                           int y, int w, int h);
+    // ---- Builders: AddLabel, AddNumber ... PlaceKeyChooser are the window's as TControlBuilders
+    // (mods/common/ControlBuilders.h); the side radios and the skill coupling work on the Bots
+    // page's controls. ----
     // Starts the program file (no parameters) in workDir, or tells the user why it did not start.
     void StartProgram(const QString& file, const QString& workDir);
     // A step of every first activation, run before BeforeActivation: for a part a builder makes
@@ -255,16 +225,6 @@ public:
     };
     void AddSideRadios(QWidget* parent, const QVector<TSideRadio>& radios, int x, int y, int w,
                        int step = 24);
-    // Puts control into the blank run of a caption such as "Bind      for in-game bot menu",
-    // right after the text `after` (the key choosers sit inside their captions).
-    static void PlaceInCaptionGap(QLabel* label, QWidget* control, const QString& after,
-                                  int height = 22);
-    // A key chooser in its caption ("Bind      to spawn the bots"): the caption's head stays in
-    // `label`, the chooser follows it as wide as the longest key name needs, and the caption's
-    // tail follows the chooser on the same line when the parent has room, else on the line below,
-    // under the chooser (a child of `label`, so it shows and hides with it). Returns the height
-    // the whole caption takes from the label's top.
-    static int PlaceKeyChooser(QLabel* label, QComboBox* chooser, const QString& head);
     // A minimum-skill slider kept in step with the default skill (defskill): raising the minimum
     // above the default raises the default, lowering the default below the minimum lowers the
     // minimum; both user changes mark the mod modified.
@@ -274,10 +234,8 @@ public:
     QSlider* MinSkill = nullptr;
 
     // ---- The view the logic works through (mods/common/ModView.h). ----
-    TModWindow& Window() override { return *this; }
-    const TModWindow& Window() const override { return *this; }
     QWidget* DialogParent() override { return this; }
-    TModTeams* Teams() const override { return m_teams; }
+    TModTeams* Teams() const override;
     void ListMaps(const QString& configFolder, const QString& config, const QString& waypointFolder,
                   bool legend) override;
     void ReadMapCycle(const QString& waypointFolder) override;
@@ -333,14 +291,8 @@ private:
     void BuildBotsPage(QWidget* page);
     void BuildChatPage(QWidget* page);
     void CloseWindow();
-    // DeclareTemplateControl for root and every control below it.
-    void DeclareTemplateControls(QWidget* root);
 
     TModLogic& m_logic;
-    TModTeams* m_teams = nullptr;
-    QVector<bool> m_templateRowTaken;
-    QSet<const QWidget*> m_declared;
-    QStringList m_unmatched;
     bool m_closing = false;
     bool m_built = false;
     bool m_activating = false;

@@ -2,8 +2,8 @@
 
 #include "core/UInit.h"
 #include "core/UQOR.h"
+#include "mods/common/ControlBuilders.h"
 #include "mods/common/ModLogic.h"
-#include "mods/common/ModWindow.h"
 #include "ui/NumberEdit.h"
 #include "ui/UPreview.h"
 
@@ -14,25 +14,31 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-TTeamPanel::TTeamPanel(TModWindow& window, const QString& stem, int count)
-    : QObject(&window), m_window(window), m_stem(stem), m_count(qMax(2, count))
+TTeamPanel::TTeamPanel(TControlBuilders& controls, const QString& stem, int count)
+    : QObject(&controls.Owner()), m_controls(controls), m_view(controls.View()), m_stem(stem),
+      m_count(qMax(2, count))
 {
-    window.SetTeamPanel(this, this);
+    controls.TeamPanel = this;
+}
+
+TTeamPanel* TTeamPanel::Of(const TModView& view)
+{
+    return dynamic_cast<TTeamPanel*>(view.Teams());
 }
 
 void TTeamPanel::BuildGameType(QWidget* parent, int x, int y)
 {
     DeathMatch = new QRadioButton(QStringLiteral("DeathMatch"), parent);
-    DeathMatch->setObjectName(m_window.Prefixed(QStringLiteral("deathmatch")));
+    DeathMatch->setObjectName(m_controls.Prefixed(QStringLiteral("deathmatch")));
     DeathMatch->setToolTip(QStringLiteral("Allows you to play a deathmatch"));
     DeathMatch->setGeometry(x, y, 110, 20);
     DeathMatch->setChecked(true);
     Teamplay = new QRadioButton(QStringLiteral("Teamplay"), parent);
-    Teamplay->setObjectName(m_window.Prefixed(QStringLiteral("teamplay")));
+    Teamplay->setObjectName(m_controls.Prefixed(QStringLiteral("teamplay")));
     Teamplay->setToolTip(QStringLiteral("Allows you to play a teams match"));
     Teamplay->setGeometry(x, y + 24, 110, 20);
-    m_window.DeclareTemplateControl(DeathMatch);
-    m_window.DeclareTemplateControl(Teamplay);
+    m_controls.DeclareTemplateControl(DeathMatch);
+    m_controls.DeclareTemplateControl(Teamplay);
     BuildNumTeam(parent, x + 120, y, m_count);
 
     connect(DeathMatch, &QRadioButton::clicked, this, &TTeamPanel::SetGameType);
@@ -43,21 +49,21 @@ void TTeamPanel::BuildGameTypeChooser(QWidget* parent, int x, int y, const QStri
                                       int numTeamMaximum)
 {
     GameType = new QComboBox(parent);
-    GameType->setObjectName(m_window.Prefixed(QStringLiteral("Teamplay")));
+    GameType->setObjectName(m_controls.Prefixed(QStringLiteral("Teamplay")));
     GameType->addItems(items);
     GameType->setCurrentIndex(0);
     GameType->setGeometry(x, y + 22, 130, 22);
-    m_window.DeclareTemplateControl(GameType);
+    m_controls.DeclareTemplateControl(GameType);
     BuildNumTeam(parent, x + 150, y, numTeamMaximum > 0 ? numTeamMaximum : m_count);
     connect(GameType, &QComboBox::activated, this, &TTeamPanel::SetGameType);
 }
 
 void TTeamPanel::BuildNumTeam(QWidget* parent, int x, int y, int maximum)
 {
-    LabelNumTeam = m_window.AddLabel(parent, m_window.Prefixed(QStringLiteral("label_numteam")),
+    LabelNumTeam = m_controls.AddLabel(parent, m_controls.Prefixed(QStringLiteral("label_numteam")),
                                      QStringLiteral("Number of teams"), x, y + 2, 110);
     NumTeam = new TNumberEdit(2, qMax(2, maximum), 2, parent);
-    NumTeam->setObjectName(m_window.Prefixed(QStringLiteral("numteam")));
+    NumTeam->setObjectName(m_controls.Prefixed(QStringLiteral("numteam")));
     NumTeam->setToolTip(QStringLiteral("Maximum number of teams in your game"));
     NumTeam->SetTypingDisabled(true);
     NumTeam->SetValue(2);
@@ -65,8 +71,8 @@ void TTeamPanel::BuildNumTeam(QWidget* parent, int x, int y, int maximum)
     NumTeam->installEventFilter(this);
     LabelNumTeam->setEnabled(false);
     NumTeam->setEnabled(false);
-    m_window.DeclareTemplateControl(LabelNumTeam);
-    m_window.DeclareTemplateControl(NumTeam);
+    m_controls.DeclareTemplateControl(LabelNumTeam);
+    m_controls.DeclareTemplateControl(NumTeam);
     connect(NumTeam, &TNumberEdit::Edited, this, &TTeamPanel::NumTeamChange);
 }
 
@@ -75,25 +81,25 @@ void TTeamPanel::BuildTeams(QWidget* parent, int x, int y, int rowHeight)
     const int top = y;
     for (int k = 1; k <= m_count; ++k) {
         const QString caption = k == 1 ? QStringLiteral("Your Team") : QStringLiteral("Team %1").arg(k);
-        QLabel* label = m_window.AddLabel(parent, m_window.Prefixed(QStringLiteral("label_team%1").arg(k)),
+        QLabel* label = m_controls.AddLabel(parent, m_controls.Prefixed(QStringLiteral("label_team%1").arg(k)),
                                           caption, x, y + 3, 70);
         // A user's choice marks the mod modified (AddCombo) and shows the team in the preview.
-        QComboBox* team = m_window.AddCombo(parent, m_stem + QString::number(k), {}, x + 74, y, 130,
+        QComboBox* team = m_controls.AddCombo(parent, m_stem + QString::number(k), {}, x + 74, y, 130,
                                             QStringLiteral("Select a team name"));
         team->installEventFilter(this);
         connect(team, &QComboBox::activated, this, [this, team] { TeamChooserClick(team); });
         label->setEnabled(false);
         team->setEnabled(false);
-        m_window.DeclareTemplateControl(label);
-        m_window.DeclareTemplateControl(team);
+        m_controls.DeclareTemplateControl(label);
+        m_controls.DeclareTemplateControl(team);
         Labels << label;
         Teams << team;
         y += rowHeight;
     }
-    OpenPreview = m_window.AddButton(parent, QStringLiteral("Open_Preview"), QStringLiteral("\u25A3"),
+    OpenPreview = m_controls.AddButton(parent, QStringLiteral("Open_Preview"), QStringLiteral("\u25A3"),
                                      x + 210, top, 28, 26);
     OpenPreview->setToolTip(QStringLiteral("Open team model preview"));
-    m_window.DeclareTemplateControl(OpenPreview);
+    m_controls.DeclareTemplateControl(OpenPreview);
     connect(OpenPreview, &QPushButton::clicked, this, &TTeamPanel::OpenPreviewClick);
 }
 
@@ -124,7 +130,7 @@ void TTeamPanel::SetGameTypeIndex(int index)
 void TTeamPanel::SetGameType()
 {
     ApplyGameType();
-    m_window.Modif_Param();
+    m_view.Modif_Param();
 }
 
 void TTeamPanel::SetTeamEnabled(int k, bool on)
@@ -174,13 +180,13 @@ void TTeamPanel::NumTeamChange()
     if (UInit::LoadingDone != 1 || !IsTeamplay())
         return;
     EnableTeams();
-    m_window.Modif_Param();
+    m_view.Modif_Param();
 }
 
 void TTeamPanel::OpenPreviewClick()
 {
     if (!UInit::PreviewOpen)
-        UPreview::OpenPreview(&m_window);
+        UPreview::OpenPreview(&m_controls.Owner());
     if (!Teams.isEmpty())
         ShowTeamPreview(Teams.first());
 }
@@ -287,12 +293,13 @@ TCvarRow TeamListRow(const QString& cvar)
     row.Cvar = cvar;
     row.Read = TCvarRead::Own;
     row.Written = TCvarWrite::Own;
-    row.ReadRule = [](TModWindow& w, const QString& value) {
-        if (w.TeamPanel)
-            w.TeamPanel->PendingTeamList = value;
+    row.ReadRule = [](TModView& w, const QString& value) {
+        if (TTeamPanel* p = TTeamPanel::Of(w))
+            p->PendingTeamList = value;
     };
-    row.WriteRule = [](const TModWindow& w) {
-        return w.TeamPanel ? w.TeamPanel->TeamList() : QString();
+    row.WriteRule = [](const TModView& w) {
+        const TTeamPanel* p = TTeamPanel::Of(w);
+        return p ? p->TeamList() : QString();
     };
     return row;
 }
@@ -303,8 +310,8 @@ TCvarRow TeamplayRow(const QString& cvar)
     row.Cvar = cvar;
     row.Read = TCvarRead::Own;
     row.Written = TCvarWrite::Own;
-    row.ReadRule = [](TModWindow& w, const QString& value) {
-        TTeamPanel* p = w.TeamPanel;
+    row.ReadRule = [](TModView& w, const QString& value) {
+        TTeamPanel* p = TTeamPanel::Of(w);
         if (p && p->GameType) {
             // A later mp_ctf "1" is not undone by an mp_teamplay line after it.
             if (UInit::TextToBool(value) && p->GameTypeIndex() == 0)
@@ -324,8 +331,9 @@ TCvarRow TeamplayRow(const QString& cvar)
         }
         p->SetGameType();
     };
-    row.WriteRule = [](const TModWindow& w) {
-        return w.TeamPanel && w.TeamPanel->IsTeamplay() ? QStringLiteral("1") : QStringLiteral("0");
+    row.WriteRule = [](const TModView& w) {
+        const TTeamPanel* p = TTeamPanel::Of(w);
+        return p && p->IsTeamplay() ? QStringLiteral("1") : QStringLiteral("0");
     };
     return row;
 }
@@ -336,12 +344,14 @@ TCvarRow CtfRow(const QString& cvar)
     row.Cvar = cvar;
     row.Read = TCvarRead::Own;
     row.Written = TCvarWrite::Own;
-    row.ReadRule = [](TModWindow& w, const QString& value) {
-        if (w.TeamPanel && UInit::TextToBool(value))
-            w.TeamPanel->SetGameTypeIndex(2);
+    row.ReadRule = [](TModView& w, const QString& value) {
+        TTeamPanel* p = TTeamPanel::Of(w);
+        if (p && UInit::TextToBool(value))
+            p->SetGameTypeIndex(2);
     };
-    row.WriteRule = [](const TModWindow& w) {
-        return w.TeamPanel && w.TeamPanel->IsCtf() ? QStringLiteral("1") : QStringLiteral("0");
+    row.WriteRule = [](const TModView& w) {
+        const TTeamPanel* p = TTeamPanel::Of(w);
+        return p && p->IsCtf() ? QStringLiteral("1") : QStringLiteral("0");
     };
     return row;
 }

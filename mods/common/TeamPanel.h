@@ -4,9 +4,9 @@
 // Teamplay), the number of teams, a column of team choosers written as one ";"-separated team
 // list, the "at least two teams" check and the team-model preview.
 //
-// How a mod uses it: create it in BuildGamePage (it sets the window's TeamPanel), place its two
-// groups with BuildGameType and BuildTeams, put TeamListRow() and TeamplayRow() into the cvar
-// table. The template's FillModelChooser fills the team choosers with the bot-model chooser's
+// How a mod uses it: create it in BuildGamePage with the window as its builders (it sets the
+// window's TeamPanel), place its two groups with BuildGameType and BuildTeams, put TeamListRow()
+// and TeamplayRow() into the cvar table. The template's FillModelChooser fills the team choosers with the bot-model chooser's
 // models (a mod with other team lists calls FillTeams itself), applies the team list read from
 // game.cfg at the end of LoadConf, runs the check in CheckConf and closes the preview with the
 // window.
@@ -27,7 +27,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QWidget;
-class TModWindow;
+class TControlBuilders;
 class TNumberEdit;
 
 class TTeamPanel : public QObject, public TModTeams {
@@ -35,7 +35,11 @@ class TTeamPanel : public QObject, public TModTeams {
 public:
     // stem: the team choosers' name without their number ("EF_team", "DM_Team"); count: how
     // many there are (the number of teams runs from 2 to count).
-    TTeamPanel(TModWindow& window, const QString& stem, int count);
+    // The panel builds with the window's builders and reports to its view; it sets the builders'
+    // TeamPanel.
+    TTeamPanel(TControlBuilders& controls, const QString& stem, int count);
+    // The panel of the window a view shows (its Teams), or null: what the cvar rules reach.
+    static TTeamPanel* Of(const TModView& view);
 
     // The "Game Type" controls inside parent: the two buttons and the number of teams.
     void BuildGameType(QWidget* parent, int x, int y);
@@ -119,7 +123,8 @@ private:
     void SetTeamEnabled(int k, bool on);   // k from 1
     void BuildNumTeam(QWidget* parent, int x, int y, int maximum);
 
-    TModWindow& m_window;
+    TControlBuilders& m_controls;
+    TModView& m_view;
     QString m_stem;
     int m_count;
 };

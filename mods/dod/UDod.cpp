@@ -111,11 +111,11 @@ TCvarTable TDod::Cvars() const
     teamplay.Read = TCvarRead::Own;
     teamplay.Written = TCvarWrite::Own;
     // The mod reads friendly fire from the team-play value: 11 with it, 21 without.
-    teamplay.ReadRule = [](TModWindow& w, const QString& value) {
+    teamplay.ReadRule = [](TModView& w, const QString& value) {
         ModControls::SetCheck(w.Control<QCheckBox>(QStringLiteral("DD_friendlyfire")),
                               value == QLatin1String("11"));
     };
-    teamplay.WriteRule = [](const TModWindow& w) {
+    teamplay.WriteRule = [](const TModView& w) {
         const auto* box = w.Control<QCheckBox>(QStringLiteral("DD_friendlyfire"));
         return box && box->isChecked() ? QStringLiteral("11") : QStringLiteral("21");
     };

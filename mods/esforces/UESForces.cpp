@@ -46,7 +46,7 @@ TCvarTable TESForces::Cvars() const
     mode.Read = TCvarRead::Own;
     // A position outside the list (or no number at all) reads as the first mode, so the file
     // never gets "-1" back.
-    mode.ReadRule = [](TModWindow& w, const QString& value) {
+    mode.ReadRule = [](TModView& w, const QString& value) {
         auto* c = w.Control<QComboBox>(QStringLiteral("ES_gamemode"));
         if (!c)
             return;

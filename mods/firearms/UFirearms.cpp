@@ -218,13 +218,13 @@ TCvarTable TFirearms::Cvars() const
     fall.Control2 = QStringLiteral("FA_fallnorm");
     fall.Read = TCvarRead::Radio;
     fall.Written = TCvarWrite::Bool01;
-    fall.DefaultRule = [](TModWindow& w) {
+    fall.DefaultRule = [](TModView& w) {
         SetControlValue(w.ControlWidget(QStringLiteral("FA_fallnorm")), QStringLiteral("1"));
         SetControlValue(w.ControlWidget(QStringLiteral("FA_fallreal")), QStringLiteral("0"));
     };
     // Read from older files but never written: the bot store keeps these.
     const auto readOnly = [](TCvarRow row) {
-        row.When = [](const TModWindow&) { return false; };
+        row.When = [](const TModView&) { return false; };
         return row;
     };
     return {

@@ -57,19 +57,19 @@ TCvarTable TGangsta::Cvars() const
                      def ? QString::fromLatin1(def) : QString());
     };
     TCvarRow bots = Fixed(QStringLiteral("mp_bots"), QStringLiteral("1"));
-    bots.When = [](const TModWindow&) { return OwnBots(); };
+    bots.When = [](const TModView&) { return OwnBots(); };
     TCvarRow count;
     count.Cvar = QStringLiteral("mp_defaultbots");
     count.Control = QStringLiteral("GG_spawnbot");
     count.Read = TCvarRead::None;   // the number of bots is the bot store's
     count.Written = TCvarWrite::Own;
     // The host takes a slot on a listen server: at most 31 of the mod's bots join it.
-    count.WriteRule = [](const TModWindow& w) {
+    count.WriteRule = [](const TModView& w) {
         const auto* n = w.Control<TNumberEdit>(QStringLiteral("GG_spawnbot"));
         const int v = n ? n->ClampedValue(1) : 1;
         return QString::number(qMin(v, TModLogic::MostBots())) + QStringLiteral(".00000");
     };
-    count.When = [](const TModWindow&) { return OwnBots(); };
+    count.When = [](const TModView&) { return OwnBots(); };
     return {
         Number(QStringLiteral("mp_fraglimit"), QStringLiteral("GG_fraglimit"), QStringLiteral("0")),
         Number(QStringLiteral("mp_timelimit"), QStringLiteral("GG_timelimit"), QStringLiteral("0")),

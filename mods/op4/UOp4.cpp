@@ -342,8 +342,9 @@ TCvarTable TOp4::Cvars() const
     teamplay.Cvar = QStringLiteral("mp_teamplay");
     teamplay.Read = TCvarRead::None;
     teamplay.Written = TCvarWrite::Own;
-    teamplay.WriteRule = [](const TModWindow& w) {
-        return w.TeamPanel && w.TeamPanel->GameTypeIndex() == Teamplay ? QStringLiteral("1") : QStringLiteral("0");
+    teamplay.WriteRule = [](const TModView& w) {
+        const TTeamPanel* panel = TTeamPanel::Of(w);
+        return panel && panel->GameTypeIndex() == Teamplay ? QStringLiteral("1") : QStringLiteral("0");
     };
     return {
         TeamListRow(),

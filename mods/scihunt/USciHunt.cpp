@@ -385,7 +385,7 @@ TCvarTable TSciHunt::Cvars() const
     using namespace ModCvars;
     TCvarRow realistic = Index(QStringLiteral("sh_realistic"), QStringLiteral("SH_realistic"), {}, QStringLiteral("0"));
     realistic.Read = TCvarRead::Own;
-    realistic.ReadRule = [](TModWindow& w, const QString& value) {
+    realistic.ReadRule = [](TModView& w, const QString& value) {
         // The mode is the value's first digit; a value without one leaves the mode as it is.
         const QString v = value.trimmed();
         if (!v.isEmpty() && v.at(0).isDigit())
@@ -398,7 +398,7 @@ TCvarTable TSciHunt::Cvars() const
     arsenal.Default = QStringLiteral("starteqp.txt");
     arsenal.Read = TCvarRead::Own;
     arsenal.Written = TCvarWrite::Own;
-    arsenal.ReadRule = [](TModWindow& w, const QString& value) {
+    arsenal.ReadRule = [](TModView& w, const QString& value) {
         if (!value.startsWith(kArsenalPrefix))
             return;
         QString name = value.mid(kArsenalPrefix.size());
@@ -407,7 +407,7 @@ TCvarTable TSciHunt::Cvars() const
         if (Jumbot::BareFileName(name) == name.trimmed())
             SetControlValue(w.ControlWidget(QStringLiteral("SH_weapfileloc")), name.trimmed());
     };
-    arsenal.WriteRule = [](const TModWindow& w) {
+    arsenal.WriteRule = [](const TModView& w) {
         return kArsenalPrefix + ControlValue(w.ControlWidget(QStringLiteral("SH_weapfileloc")));
     };
     return {

@@ -42,9 +42,9 @@ TModTraits SVInstaGibTraits()
     return s;
 }
 
-TFSVInstaGib* Window(TModWindow& w)
+TFSVInstaGib* Window(TModView& w)
 {
-    return qobject_cast<TFSVInstaGib*>(&w);
+    return dynamic_cast<TFSVInstaGib*>(&w);
 }
 
 // A beam channel: a whole number before the first "." moves its slider (and repaints the
@@ -57,7 +57,7 @@ TCvarRow Channel(const char* cvar, const char* control)
     row.Read = TCvarRead::Own;
     row.Written = TCvarWrite::Number;
     const QString name = row.Control;
-    row.ReadRule = [name](TModWindow& w, const QString& value) {
+    row.ReadRule = [name](TModView& w, const QString& value) {
         bool ok = false;
         const int v = ModCvars::CutDecimals(value).trimmed().toInt(&ok);
         auto* slider = w.Control<QSlider>(name);
@@ -95,7 +95,7 @@ TCvarTable TSVInstaGib::Cvars() const
     sa.Read = TCvarRead::Own;
     sa.Written = TCvarWrite::Own;
     // The whole value is the item's index; one that is no index of the list selects none.
-    sa.ReadRule = [](TModWindow& w, const QString& value) {
+    sa.ReadRule = [](TModView& w, const QString& value) {
         auto* c = w.Control<QComboBox>(QStringLiteral("SV_sa"));
         if (!c)
             return;
@@ -106,7 +106,7 @@ TCvarTable TSVInstaGib::Cvars() const
     };
     // The chooser takes typing: the text shown names the item, and a text that names none is
     // written as "-1", as no choice is.
-    sa.WriteRule = [](const TModWindow& w) {
+    sa.WriteRule = [](const TModView& w) {
         const auto* c = w.Control<QComboBox>(QStringLiteral("SV_sa"));
         const QString text = c ? c->currentText().trimmed() : QString();
         return QString::number(SecondAttackItems().indexOf(QRegularExpression(
@@ -120,13 +120,13 @@ TCvarTable TSVInstaGib::Cvars() const
     nextshot.Read = TCvarRead::Own;
     nextshot.Written = TCvarWrite::Own;
     // Free text, kept as read; a quote would end the value early in game.cfg, so none is kept.
-    nextshot.ReadRule = [](TModWindow& w, const QString& value) {
+    nextshot.ReadRule = [](TModView& w, const QString& value) {
         if (auto* e = w.Control<QLineEdit>(QStringLiteral("SV_nextshot"))) {
             const QSignalBlocker block(e);
             e->setText(QString(value).remove(QLatin1Char('"')));
         }
     };
-    nextshot.WriteRule = [](const TModWindow& w) {
+    nextshot.WriteRule = [](const TModView& w) {
         const auto* e = w.Control<QLineEdit>(QStringLiteral("SV_nextshot"));
         return e ? e->text().remove(QLatin1Char('"')) : QString();
     };
@@ -137,11 +137,11 @@ TCvarTable TSVInstaGib::Cvars() const
     funny.Read = TCvarRead::Own;
     funny.Written = TCvarWrite::Fixed;
     funny.Literal = FunnyValue();
-    funny.ReadRule = [](TModWindow& w, const QString& value) {
+    funny.ReadRule = [](TModView& w, const QString& value) {
         if (value == FunnyValue())
             ModControls::SetCheck(w.Control<QCheckBox>(QStringLiteral("SV_funny")), true);
     };
-    funny.When = [](const TModWindow& w) {
+    funny.When = [](const TModView& w) {
         const auto* c = w.Control<QCheckBox>(QStringLiteral("SV_funny"));
         return c && c->isChecked();
     };

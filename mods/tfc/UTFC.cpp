@@ -187,7 +187,7 @@ TCvarTable TTFC::Cvars() const
     teamplay.Cvar = QStringLiteral("mp_teamplay");
     teamplay.Read = TCvarRead::None;
     teamplay.Written = TCvarWrite::Own;
-    teamplay.WriteRule = [](const TModWindow& w) {
+    teamplay.WriteRule = [](const TModView& w) {
         int sum = 1;
         for (const TTeamplayRule& rule : TeamplayRules()) {
             const auto* c = qobject_cast<const QComboBox*>(w.ControlWidget(rule.Combo));
@@ -195,12 +195,12 @@ TCvarTable TTFC::Cvars() const
         }
         return QString::number(sum);
     };
-    teamplay.DefaultRule = [](TModWindow& w) {
+    teamplay.DefaultRule = [](TModView& w) {
         for (const TTeamplayRule& rule : TeamplayRules())
             SetControlValue(w.ControlWidget(rule.Combo), QStringLiteral("0"));
     };
     TCvarRow bottarget = Check(QStringLiteral("bottarget"), QStringLiteral("TF_Bottarget"), QStringLiteral("0"));
-    bottarget.When = [](const TModWindow&) { return false; };   // read, never written
+    bottarget.When = [](const TModView&) { return false; };   // read, never written
     return {
         teamplay,
         Number(QStringLiteral("mp_fraglimit"), QStringLiteral("TF_fraglimit"), QStringLiteral("0")),

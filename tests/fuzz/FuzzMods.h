@@ -28,8 +28,6 @@ class TFastView : public TModView {
 public:
     explicit TFastView(TModWindow& window) : m_w(window) {}
 
-    TModWindow& Window() override { return m_w; }
-    const TModWindow& Window() const override { return m_w; }
     QWidget* DialogParent() override { return nullptr; }
     QWidget* ControlWidget(const QString& name) const override { return m_w.ControlWidget(name); }
     TModTeams* Teams() const override { return m_w.Teams(); }
@@ -202,7 +200,7 @@ inline void InitMods()
         m.Window->FormActivate();
         m.Logic = &m.Window->Logic();
         m.View = std::make_unique<TFastView>(*m.Window);
-        m.Logic->SetForm(m.View.get());
+        m.Logic->SetView(m.View.get());
         Mods().push_back(std::move(m));
     }
 }

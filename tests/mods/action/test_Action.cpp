@@ -2,7 +2,7 @@
 // launch write; the bot chat kept in the store; the bot-info files; the game.cfg variations and
 // the damaged-store cases.
 #include "mods/common/ButtonRounds.h"
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/action/UAction.h"
 #include "mods/action/UFAction.h"
@@ -101,9 +101,10 @@ QStringList Bif(const char* name, const char* model, const char* yaw, const char
     return l;
 }
 
-class ActionTest : public ::testing::Test {
+class ActionTest : public TModFixture<TFAction> {
 protected:
-    ActionTest() : Env(QStringLiteral("Action"), QStringLiteral("action"), QStringLiteral("AHL bot"))
+    ActionTest() : TModFixture(QStringLiteral("Action"), QStringLiteral("action"), QStringLiteral("AHL bot"),
+                               QStringLiteral("Bots/AC_Bots.ini"))
     {
         Env.HL.AddFile(QStringLiteral("action/dlls/ahl.dll"), "MZ");
         Env.HL.AddMap(QStringLiteral("action"), QStringLiteral("ahl_back"));
@@ -112,34 +113,11 @@ protected:
         Env.HL.AddPlayerModel(QStringLiteral("bond"), QStringLiteral("action"));
         TIniFile::FlushCache();
     }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/AC_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    QByteArray StoreBytes() const { return TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Bots/AC_Bots.ini"))); }
-    std::unique_ptr<TFAction> Open()
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("Action"));
-        EXPECT_TRUE(row && row->Hooks.CreateWindow);
-        auto* w = qobject_cast<TFAction*>(row->Hooks.CreateWindow(nullptr));
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFAction>(w);
-    }
-    bool RunWriters(QString& error)
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("Action"));
-        return row && row->Hooks.LaunchWriters && row->Hooks.LaunchWriters(error);
-    }
-    QByteArray ModBytes(const QString& name) const { return TModTestEnv::Read(Env.ModFile(name)); }
     static void Choose(QComboBox* c, int index)
     {
         c->setCurrentIndex(index);
         emit c->activated(index);
     }
-
-    TModTestEnv Env;
 };
 
 // ---------------------------------------------------------------- end to end

@@ -87,4 +87,18 @@ TEST(TemplateLayers, TheLogicReachesNeitherTheWindowNorTheTeamPanelNorUi)
     }
 }
 
+// What the logic may ask of the window is the view (ModView.h): the rows the logic runs and the
+// parts a window is built from (its builders, the team panel) reach no concrete window, so each
+// runs on a view without one.
+TEST(TemplateLayers, TheRowsTheBuildersAndTheTeamPanelReachNoWindow)
+{
+    for (const char* name : {"ModView.h", "ModCvars.h", "ModCvars.cpp", "ModStore.h", "ModStore.cpp",
+                             "ControlBuilders.h", "ControlBuilders.cpp", "TeamPanel.h", "TeamPanel.cpp"}) {
+        const QString file = QString::fromLatin1(name);
+        ASSERT_TRUE(QFile::exists(kRoot + QLatin1Char('/') + kCommon + file)) << name;
+        EXPECT_FALSE(Reached(kCommon + file).contains(kCommon + QStringLiteral("ModWindow.h")))
+            << name << " reaches the window";
+    }
+}
+
 } // namespace

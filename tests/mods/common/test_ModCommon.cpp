@@ -1,8 +1,10 @@
 // The template's shared machinery on its own: the addbot placeholder filler, the game.cfg row
 // kinds a mod can list, the number field that keeps its raw text, the optional steps of the
 // first activation, the chat-file chooser and the config.cfg binds.
+#include "mods/common/HeadlessView.h"
 #include "mods/common/ModTestEnv.h"
 
+#include "mods/common/ControlBuilders.h"
 #include "mods/common/ModCvars.h"
 #include "mods/common/ModLogic.h"
 #include "mods/common/ModWindow.h"
@@ -237,7 +239,7 @@ protected:
         TCvarRow radio = RadioPair(QStringLiteral("mp_falldamage"), QStringLiteral("XX_real"),
                                    QStringLiteral("XX_classic"), true);
         TCvarRow shown = Fixed(QStringLiteral("mp_botteam"), QStringLiteral("0"));
-        shown.When = [](const TModWindow& w) {
+        shown.When = [](const TModView& w) {
             return w.Control<QCheckBox>(QStringLiteral("XX_box"))->isChecked();
         };
         TCvarRow six = Fixed(QStringLiteral("mp_maxbots"), QStringLiteral("0.000000"));
@@ -247,8 +249,8 @@ protected:
         own.Cvar = QStringLiteral("mp_teamlist");
         own.Read = TCvarRead::Own;
         own.Written = TCvarWrite::Own;
-        own.ReadRule = [this](TModWindow&, const QString& v) { OwnValue = v; };
-        own.WriteRule = [this](const TModWindow&) { return OwnValue; };
+        own.ReadRule = [this](TModView&, const QString& v) { OwnValue = v; };
+        own.WriteRule = [this](const TModView&) { return OwnValue; };
         return {Number(QStringLiteral("mp_limit"), QStringLiteral("XX_limit"), QStringLiteral("10")),
                 Check(QStringLiteral("mp_box"), QStringLiteral("XX_box")),
                 Index(QStringLiteral("mp_mode"), QStringLiteral("XX_mode"), {}, QStringLiteral("1"), true),
@@ -348,6 +350,42 @@ TEST_F(CvarRows, WritingGivesEachRowsFormConditionalLinesAndSendVelocityLast)
     EXPECT_EQ(on.size(), off.size() + 1);
     EXPECT_EQ(on.at(4), QStringLiteral("\"mp_botteam\"\t\t\"0\""));
     EXPECT_EQ(on.at(on.size() - 2), ModCvars::SendVelocityLine());
+}
+
+// The logic's rows and the control builders need no window: the controls built on a view without
+// one are read, written and marked modified as a mod window's are.
+TEST(HeadlessView, TheRowsAndTheBuildersWorkWithoutAWindow)
+{
+    TModLogic logic(ProbeTraits());
+    THeadlessView view(logic);
+    struct TBuilders : TControlBuilders {
+        using TControlBuilders::TControlBuilders;
+    } controls(view.Controls, view, logic.Traits());
+    QWidget* page = &view.Controls;
+    controls.AddNumber(page, controls.Prefixed(QStringLiteral("limit")), 0, 999, 3, 0, 0, 40);
+    QCheckBox* box = controls.AddCheck(page, QStringLiteral("XX_box"), QStringLiteral("Box"), 0, 30, 80);
+    controls.AddCombo(page, QStringLiteral("XX_mode"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                      0, 60, 80);
+
+    using namespace ModCvars;
+    TCvarRow shown = Fixed(QStringLiteral("mp_botteam"), QStringLiteral("0"));
+    shown.When = [](const TModView& w) { return w.Control<QCheckBox>(QStringLiteral("XX_box"))->isChecked(); };
+    const TCvarTable t{Number(QStringLiteral("mp_limit"), QStringLiteral("XX_limit"), QStringLiteral("10")),
+                       Check(QStringLiteral("mp_box"), QStringLiteral("XX_box")),
+                       Index(QStringLiteral("mp_mode"), QStringLiteral("XX_mode"), {}, QStringLiteral("1")), shown};
+    ApplyDefaults(view, t);
+    EXPECT_TRUE(ApplyCvar(view, t, QStringLiteral("mp_limit"), QStringLiteral("45.00000")));
+    EXPECT_TRUE(ApplyCvar(view, t, QStringLiteral("mp_mode"), QStringLiteral("2")));
+    EXPECT_EQ(GameCfgLines(view, t),
+              (QStringList{"\"mp_limit\"\t\t\"45.00000\"", "\"mp_box\"\t\t\"0\"", "\"mp_mode\"\t\t\"2\"",
+                           SendVelocityLine()}));
+
+    logic.State.Modified = 0;
+    box->click();
+    EXPECT_EQ(logic.State.Modified, 1);
+    EXPECT_TRUE(GameCfgLines(view, t).contains(QStringLiteral("\"mp_botteam\"\t\t\"0\"")));
+    EXPECT_EQ(logic.View(), &view);
+    EXPECT_EQ(logic.Form(), nullptr);
 }
 
 // ---------------------------------------------------------------- number field

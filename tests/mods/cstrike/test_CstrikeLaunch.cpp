@@ -1,7 +1,7 @@
 // Counter-Strike's launch files, written from the stores alone (no window open): liblist.gam and
 // each bot program's file byte for byte, the config.cfg bind, the P.O.D.Bot skill-table format
 // and the full launch command.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "core/UQOR.h"
 #include "mods/cstrike/UCstrike.h"
@@ -123,10 +123,11 @@ const QByteArray kLiblistHead = Crlf({"game \"Counterstrike\"", "url_info \"www.
                                       "nomodels \"1\"", "mpentity \"info_player_start\""});
 const QByteArray kLiblistTail = Crlf({"gamedll_linux \"dlls/cs_i386.so\"", "trainmap \"tr_1\""});
 
-class CstrikeLaunch : public ::testing::Test {
+class CstrikeLaunch : public TModFixture<> {
 protected:
     CstrikeLaunch()
-        : Env(QStringLiteral("CStrike"), QStringLiteral("cstrike"), QStringLiteral("P.O.D.Bot"))
+        : TModFixture(QStringLiteral("CStrike"), QStringLiteral("cstrike"), QStringLiteral("P.O.D.Bot"),
+                                         QStringLiteral("Bots/CS_Bots.ini"))
     {
         Env.HL.AddFile(QStringLiteral("cstrike/PODBot/wptcs10/de_dust.pwf"), "w");
         Env.HL.AddFile(QStringLiteral("cstrike/joebot/joebot.dll"), "MZ");
@@ -134,11 +135,6 @@ protected:
         Env.HL.AddMap(QStringLiteral("cstrike"), QStringLiteral("cs_assault"));
     }
 
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/CS_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
     // Changes one key of the shipped Mods\CStrike.ini copy.
     void SetModsKey(const char* section, const char* key, const char* value)
     {
@@ -147,15 +143,6 @@ protected:
                                      QString::fromLatin1(value)));
         TIniFile::FlushCache();
     }
-    bool RunWriters(QString& error)
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("CStrike"));
-        EXPECT_TRUE(row && row->Hooks.LaunchWriters);
-        return row && row->Hooks.LaunchWriters(error);
-    }
-    QByteArray ModBytes(const QString& rel) const { return TModTestEnv::Read(Env.ModFile(rel)); }
-
-    TModTestEnv Env;
 };
 
 TEST_F(CstrikeLaunch, PodBotFilesByteForByte)

@@ -1,7 +1,7 @@
 // The real Counter-Strike window, driven offscreen through its named controls with scripted
 // dialogs: the per-bot layout, the sides and their models, the bot store, the P.O.D.Bot skill
 // grid, Restore Default and the waypoint folder.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "core/UQOR.h"
 #include "ui/NumberEdit.h"
@@ -42,10 +42,11 @@ QStringList Words(const char* text)
     return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-class CstrikeWindow : public ::testing::Test {
+class CstrikeWindow : public TModFixture<TFCstrike> {
 protected:
     CstrikeWindow()
-        : Env(QStringLiteral("CStrike"), QStringLiteral("cstrike"), QStringLiteral("P.O.D.Bot"))
+        : TModFixture(QStringLiteral("CStrike"), QStringLiteral("cstrike"), QStringLiteral("P.O.D.Bot"),
+                                         QStringLiteral("Bots/CS_Bots.ini"))
     {
         Env.HL.AddMap(QStringLiteral("cstrike"), QStringLiteral("cs_assault"));
         Env.HL.AddMap(QStringLiteral("cstrike"), QStringLiteral("de_dust"));
@@ -60,23 +61,14 @@ protected:
         TIniFile::FlushCache();
     }
 
+    // The shared opening, and the mod's form variable set to the window.
     std::unique_ptr<TFCstrike> Open()
     {
-        TModRow* row = ModTable::Find(QStringLiteral("CStrike"));
-        EXPECT_TRUE(row && row->Hooks.CreateWindow);
-        auto* w = qobject_cast<TFCstrike*>(row->Hooks.CreateWindow(nullptr));
-        EXPECT_NE(w, nullptr);
-        EXPECT_EQ(FCstrike.data(), w);
-        w->FormActivate();
-        return std::unique_ptr<TFCstrike>(w);
+        std::unique_ptr<TFCstrike> w = TModFixture::Open();
+        EXPECT_EQ(FCstrike.data(), w.get());
+        return w;
     }
 
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/CS_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    QString StorePath() const { return Env.ProgramFile(QStringLiteral("Bots/CS_Bots.ini")); }
     QString Stored(const QString& section, const QString& key) const
     {
         TIniFile::FlushCache();
@@ -92,8 +84,6 @@ protected:
             tabs << w.PC->tabText(i);
         return tabs;
     }
-
-    TModTestEnv Env;
 };
 
 // ---------------------------------------------------------------- per-bot layout

@@ -1,7 +1,7 @@
 // The real Half-Life Deathmatch window, driven offscreen through its named controls with
 // scripted dialogs: what each bot program shows, Jumbot's file, the bot store read and written,
 // the team check and the folders a save needs.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/common/BotProperties.h"
 #include "mods/common/TeamPanel.h"
@@ -29,9 +29,9 @@ namespace {
 
 using Kind = Dialogs::TKind;
 
-class DeathmatchWindow : public ::testing::Test {
+class DeathmatchWindow : public TModFixture<> {
 protected:
-    DeathmatchWindow() : Env(QStringLiteral("Deathmatch"), QStringLiteral("valve"), QStringLiteral("HPB Bot"))
+    DeathmatchWindow() : TModFixture(QStringLiteral("Deathmatch"), QStringLiteral("valve"), QStringLiteral("HPB Bot"))
     {
         Env.HL.AddPlayerModel(QStringLiteral("gordon"));
         Env.HL.AddPlayerModel(QStringLiteral("barney"));
@@ -62,7 +62,6 @@ protected:
         const QWidget* c = w.ControlWidget(QString::fromLatin1(name));
         return c && !c->isHidden();
     }
-    TModTestEnv Env;
 };
 
 struct TLayoutCase {

@@ -1,6 +1,7 @@
 // Deathmatch Classic: from the main window's button through the window, Apply and Launch; the
 // launch files of every bot program of the shipped Mods\DMC.ini byte for byte; what each bot
 // program shows, and the window's own fixes.
+#include "mods/common/ModFixture.h"
 #include "mods/common/FromMain.h"
 
 #include "mods/common/BotProperties.h"
@@ -170,9 +171,9 @@ TEST_F(DMCLaunch, TemplatePlaceholdersScaleTheTraits)
               QByteArray("a barney Ann 2 6 1 1 4\t<name> <RC>\r\na gordon Rex  1 1 1 4\t<name> <RC>\r\n"));
 }
 
-class DMCWindow : public ::testing::Test {
+class DMCWindow : public TModFixture<> {
 protected:
-    DMCWindow() : Env(QStringLiteral("DMC"), QStringLiteral("dmc"), QStringLiteral("HPB Bot"))
+    DMCWindow() : TModFixture(QStringLiteral("DMC"), QStringLiteral("dmc"), QStringLiteral("HPB Bot"))
     {
         Env.HL.AddPlayerModel(QStringLiteral("gordon"));
         Env.HL.AddMap(QStringLiteral("dmc"), QStringLiteral("dmc_dm2"));
@@ -187,7 +188,6 @@ protected:
         w->FormActivate();
         return w;
     }
-    TModTestEnv Env;
 };
 
 struct TLayoutCase {

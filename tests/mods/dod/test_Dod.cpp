@@ -1,7 +1,7 @@
 // Day of Defeat: from the main window's button through the real window to the launch (both sides,
 // a spawn key bound), the bot file and binds for each combination of commands and keys, and the
 // window's own parts (friendly fire in mp_teamplay, the class list of each side).
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 #include "mods/common/EditSweep.h"
 
 #include "mods/dod/UDod.h"
@@ -27,26 +27,13 @@
 
 namespace {
 
-class Dod : public ::testing::Test {
+class Dod : public TModFixture<TFDod> {
 protected:
-    Dod() : Env(QStringLiteral("Dod"), QStringLiteral("dod"), QStringLiteral("Sturmbot"))
+    Dod() : TModFixture(QStringLiteral("Dod"), QStringLiteral("dod"), QStringLiteral("Sturmbot"),
+                        QStringLiteral("Bots/DD_Bots.ini"))
     {
         Env.HL.AddMap(QStringLiteral("dod"), QStringLiteral("dod_anzio"));
         Env.HL.AddMap(QStringLiteral("dod"), QStringLiteral("dod_avalanche"));
-        TIniFile::FlushCache();
-    }
-    std::unique_ptr<TFDod> Open()
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("Dod"));
-        EXPECT_TRUE(row && row->Hooks.CreateWindow);
-        auto* w = qobject_cast<TFDod*>(row->Hooks.CreateWindow(nullptr));
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFDod>(w);
-    }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/DD_Bots.ini"), bytes);
         TIniFile::FlushCache();
     }
     static void Choose(QComboBox* box, const QString& text)
@@ -54,8 +41,6 @@ protected:
         box->setCurrentIndex(box->findText(text));
         emit box->activated(box->currentIndex());
     }
-
-    TModTestEnv Env;
 };
 
 TEST_F(Dod, FromTheMainWindowBothSidesWithoutThenWithASpawnKeyThroughApplyAndLaunch)

@@ -1,7 +1,7 @@
 // Dragon Mod Z end to end: from the main window's button through the real window's controls,
 // Apply and Launch, every written file compared byte for byte; then the bot file's variations,
 // the character chooser and the damaged stores that matter for this mod.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/common/EditSweep.h"
 
@@ -124,33 +124,14 @@ TEST(DragonmodzFromMainWindow, PickEditApplyAndLaunch)
                     "addbot 1 NewBot 1", "addbot 2 Rex 4", "disablebotwaypointmessage"}));
 }
 
-class DragonmodzTest : public ::testing::Test {
+class DragonmodzTest : public TModFixture<TFDragonmodz> {
 protected:
-    DragonmodzTest() : Env(kKey, kFolder, QStringLiteral("Akimbot"))
+    DragonmodzTest() : TModFixture(kKey, kFolder, QStringLiteral("Akimbot"),
+                                   QStringLiteral("Bots/DZ_Bots.ini"))
     {
         AddTree(Env);
         TIniFile::FlushCache();
     }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/DZ_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    std::unique_ptr<TFDragonmodz> Open()
-    {
-        QDialog* d = ModTable::Find(kKey)->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFDragonmodz*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFDragonmodz>(w);
-    }
-    QByteArray Launch(const QString& file = QStringLiteral("bot.cfg"))
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(kKey)->Hooks.LaunchWriters(error)) << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(file));
-    }
-    TModTestEnv Env;
 };
 
 // The picture the bot editor shows for a picture file of the program folder.

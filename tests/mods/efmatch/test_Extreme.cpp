@@ -1,5 +1,6 @@
 // Extreme Fragmatch's window on its own: game.cfg read into the controls and written back, the
 // team list restored over a window that showed more teams, damaged bot stores and the bot file.
+#include "mods/common/ModFixture.h"
 #include "mods/common/FromMain.h"
 
 #include "mods/common/TeamPanel.h"
@@ -18,9 +19,9 @@
 
 namespace {
 
-class ExtremeTest : public ::testing::Test {
+class ExtremeTest : public TModFixture<> {
 protected:
-    ExtremeTest() : Env(QStringLiteral("EFMatch"), QStringLiteral("EFMatch"), QStringLiteral("Akimbot"))
+    ExtremeTest() : TModFixture(QStringLiteral("EFMatch"), QStringLiteral("EFMatch"), QStringLiteral("Akimbot"))
     {
         Env.HL.AddMap(QStringLiteral("EFMatch"), QStringLiteral("dm_Bridge"));
         for (const char* m : {"drake", "gina", "ivan", "zombie"})
@@ -32,14 +33,7 @@ protected:
         Env.Program.AddFile(QStringLiteral("Bots/EF_Bots.ini"), bytes);
         TIniFile::FlushCache();
     }
-    std::unique_ptr<TModWindow> Open()
-    {
-        auto* w = qobject_cast<TModWindow*>(ModTable::Find(QStringLiteral("EFMatch"))->Hooks.CreateWindow(nullptr));
-        w->FormActivate();
-        return std::unique_ptr<TModWindow>(w);
-    }
     QByteArray GameCfg() const { return TModTestEnv::Read(Env.ModFile(QStringLiteral("game.cfg"))); }
-    TModTestEnv Env;
 };
 
 TEST_F(ExtremeTest, GameCfgReadsIntoTheControlsAndIsWrittenBackInItsOrder)

@@ -2,7 +2,7 @@
 // Akimbot's side swap and held-back bot, the spawn key of the store bound), the bot file for each
 // template and bot program, the binds with a key set and unset, and the window's sides and
 // characters.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 #include "mods/common/EditSweep.h"
 
 #include "mods/existence/UExistence.h"
@@ -26,26 +26,13 @@
 
 namespace {
 
-class Existence : public ::testing::Test {
+class Existence : public TModFixture<TFExistence> {
 protected:
-    Existence() : Env(QStringLiteral("Existence"), QStringLiteral("EXistence"), QStringLiteral("Akimbot"))
+    Existence() : TModFixture(QStringLiteral("Existence"), QStringLiteral("EXistence"), QStringLiteral("Akimbot"),
+                              QStringLiteral("Bots/EX_Bots.ini"))
     {
         Env.HL.AddMap(QStringLiteral("EXistence"), QStringLiteral("ex_hardline_day"));
         Env.HL.AddMap(QStringLiteral("EXistence"), QStringLiteral("ex_subway"));
-        TIniFile::FlushCache();
-    }
-    std::unique_ptr<TFExistence> Open()
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("Existence"));
-        EXPECT_TRUE(row && row->Hooks.CreateWindow);
-        auto* w = qobject_cast<TFExistence*>(row->Hooks.CreateWindow(nullptr));
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFExistence>(w);
-    }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/EX_Bots.ini"), bytes);
         TIniFile::FlushCache();
     }
     void UseBot(const QByteArray& section)
@@ -54,8 +41,6 @@ protected:
         Env.Program.AddFile(QStringLiteral("Mods/Existence.ini"), section);
         TIniFile::FlushCache();
     }
-
-    TModTestEnv Env;
 };
 
 TEST_F(Existence, FromTheMainWindowBothSidesThroughApplyAndLaunch)

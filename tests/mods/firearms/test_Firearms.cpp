@@ -1,6 +1,6 @@
 // Firearms: from the main window's button through its window to the files it and the launch
 // write, the launch writer's variations, FireBot's skill file and the damaged-store cases.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/firearms/UFFirearms.h"
 #include "mods/firearms/UFirearms.h"
@@ -29,9 +29,10 @@ const QByteArray kExtraSections =
     "\r\n[Editor Bot]\r\ndll=dlls\\editor.dll\r\nBotEditor=edit.exe\r\nBotEditorPath=\\editor\\\r\n"
     "addbot=addbot <name>\r\n";
 
-class FirearmsTest : public ::testing::Test {
+class FirearmsTest : public TModFixture<TFFirearms> {
 protected:
-    FirearmsTest() : Env(QStringLiteral("Firearms"), QStringLiteral("firearms"), QStringLiteral("FireBot"))
+    FirearmsTest() : TModFixture(QStringLiteral("Firearms"), QStringLiteral("firearms"), QStringLiteral("FireBot"),
+                                 QStringLiteral("Bots/FA_Bots.ini"))
     {
         const QByteArray mods = TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Mods/Firearms.ini")));
         Env.Program.AddFile(QStringLiteral("Mods/Firearms.ini"), mods + kExtraSections);
@@ -45,28 +46,7 @@ protected:
         TIniFile::FlushCache();
     }
 
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/FA_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    std::unique_ptr<TFFirearms> Open()
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("Firearms"));
-        EXPECT_TRUE(row && row->Hooks.CreateWindow);
-        auto* w = qobject_cast<TFFirearms*>(row->Hooks.CreateWindow(nullptr));
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFFirearms>(w);
-    }
-    bool RunWriters(QString& error)
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("Firearms"));
-        return row && row->Hooks.LaunchWriters && row->Hooks.LaunchWriters(error);
-    }
     QByteArray ModBytes(const char* name) const { return TModTestEnv::Read(Env.ModFile(QString::fromLatin1(name))); }
-
-    TModTestEnv Env;
 };
 
 // ---------------------------------------------------------------- end to end

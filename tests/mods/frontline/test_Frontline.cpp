@@ -1,7 +1,7 @@
 // Front Line Force: from the main window's button through the real window to the launch, the
 // bot file of each bot program, and the window's own parts (sides and classes, OddBot's chat
 // files, the settings every edit marks).
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 #include "mods/common/EditSweep.h"
 
 #include "mods/frontline/UFFrontline.h"
@@ -30,33 +30,18 @@
 
 namespace {
 
-class Frontline : public ::testing::Test {
+class Frontline : public TModFixture<TFFrontline> {
 protected:
     explicit Frontline(const QString& bot = QStringLiteral("HPB Bot"))
-        : Env(QStringLiteral("Frontline"), QStringLiteral("frontline"), bot)
+        : TModFixture(QStringLiteral("Frontline"), QStringLiteral("frontline"), bot,
+                                                                                            QStringLiteral("Bots/FL_Bots.ini"))
     {
         Env.HL.AddMap(QStringLiteral("frontline"), QStringLiteral("flf_abandon"));
         Env.HL.AddMap(QStringLiteral("frontline"), QStringLiteral("flf_village"));
         TIniFile::FlushCache();
     }
 
-    std::unique_ptr<TFFrontline> Open()
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("Frontline"));
-        EXPECT_TRUE(row && row->Hooks.CreateWindow);
-        auto* w = qobject_cast<TFFrontline*>(row->Hooks.CreateWindow(nullptr));
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFFrontline>(w);
-    }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/FL_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
     QByteArray Store() const { return TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Bots/FL_Bots.ini"))); }
-
-    TModTestEnv Env;
 };
 
 TEST_F(Frontline, FromTheMainWindowBothSidesThroughApplyAndLaunch)

@@ -1,7 +1,7 @@
 // Gangsta Wars end to end: from the main window's button through the real window's controls,
 // Apply and Launch, every written file compared byte for byte; then game.cfg's bot lines per bot
 // program and server, Restore Default, the map's configuration file and a damaged store.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/gangstawars/UFGangsta.h"
 #include "mods/gangstawars/UGangsta.h"
@@ -108,10 +108,10 @@ TEST(GangstaFromMainWindow, PickEditApplyAndLaunch)
     EXPECT_FALSE(TModTestEnv::Exists(env.ModFile(QStringLiteral("bot.cfg"))));
 }
 
-class GangstaTest : public ::testing::Test {
+class GangstaTest : public TModFixture<TFGangsta> {
 protected:
     GangstaTest()
-        : Env(QStringLiteral("Gangstawars"), QStringLiteral("gangstawars"), QStringLiteral("GangstaWars"))
+        : TModFixture(QStringLiteral("Gangstawars"), QStringLiteral("gangstawars"), QStringLiteral("GangstaWars"))
     {
         AddTree(Env);
         QByteArray mods = TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Mods/Gangstawars.ini")));
@@ -121,15 +121,6 @@ protected:
         Env.HL.AddFile(QStringLiteral("gangstawars/mapcycle.txt"), "gw_docks\r\n");
         TIniFile::FlushCache();
     }
-    std::unique_ptr<TFGangsta> Open()
-    {
-        QDialog* d = ModTable::Find(QStringLiteral("Gangstawars"))->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFGangsta*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFGangsta>(w);
-    }
-    TModTestEnv Env;
 };
 
 struct TBotLinesCase {

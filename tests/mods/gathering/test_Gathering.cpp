@@ -2,7 +2,7 @@
 // Apply to cfg\multiplayer.cfg, cfg\bot.cfg and mapcycle.txt, then the launch, which writes
 // nothing of its own; then what Restore Default keeps, the lines of multiplayer.cfg a save keeps,
 // and a bot file that is not there.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/common/FromMain.h"
 #include "mods/common/TeamPanel.h"
@@ -123,21 +123,12 @@ TEST(GatheringFromMainWindow, EditApplyAndLaunch)
     EXPECT_FALSE(TModTestEnv::Exists(env.ModFile(QStringLiteral("game.cfg"))));
 }
 
-class GatheringTest : public ::testing::Test {
+class GatheringTest : public TModFixture<TFGathering> {
 protected:
-    GatheringTest() : Env(QStringLiteral("Gathering"), QStringLiteral("gathering"), QString()) { AddTree(Env); }
-    std::unique_ptr<TFGathering> Open()
-    {
-        QDialog* d = ModTable::Find(QStringLiteral("Gathering"))->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFGathering*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFGathering>(w);
-    }
+    GatheringTest() : TModFixture(QStringLiteral("Gathering"), QStringLiteral("gathering"), QString()) { AddTree(Env); }
     void AddFile(const QString& rel, const QByteArray& bytes) { Env.HL.AddFile(QStringLiteral("gathering/") + rel, bytes); }
     QByteArray Read(const QString& rel) const { return TModTestEnv::Read(Env.ModFile(rel)); }
     QString Shown() const { return Env.Dialogs.Texts().join(QLatin1Char('|')); }
-    TModTestEnv Env;
 };
 
 TEST_F(GatheringTest, RestoreDefaultKeepsTheGameTypeAndTeamsAndReloadsTheBots)

@@ -1,7 +1,7 @@
 // Global Warfare end to end: from the main window's button through the real window's controls,
 // Apply and Launch, every written file compared byte for byte; then the bot file's variations,
 // the side radios, the map list bound to waypoint files, and the damaged stores.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/globalwarfare/UFGlobal.h"
 #include "mods/globalwarfare/UGlobal.h"
@@ -121,18 +121,14 @@ TEST(GlobalFromMainWindow, PickEditApplyAndLaunch)
                     "bind \"F5\" \"addbot\"", " ", "addbot 1 3 NewBot 2", "addbot 5 1 NewBotZ 0"}));
 }
 
-class GlobalTest : public ::testing::Test {
+class GlobalTest : public TModFixture<TFGlobal> {
 protected:
     GlobalTest()
-        : Env(QStringLiteral("GlobalWarfare"), QStringLiteral("GlobalWarfare"), QStringLiteral("HPB Bot"))
+        : TModFixture(QStringLiteral("GlobalWarfare"), QStringLiteral("GlobalWarfare"), QStringLiteral("HPB Bot"),
+                                      QStringLiteral("Bots/GW_Bots.ini"))
     {
         AddTree(Env);
         Env.HL.AddFile(QStringLiteral("GlobalWarfare/mapcycle.txt"), "gw_desert\r\ngw_snow\r\ngw_jungle\r\n");
-        TIniFile::FlushCache();
-    }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/GW_Bots.ini"), bytes);
         TIniFile::FlushCache();
     }
     void WriteMods(const QByteArray& hpbSection)
@@ -141,22 +137,6 @@ protected:
                             "[Default]\r\ndispo=1\r\nBot1=HPB Bot\r\n[HPB Bot]\r\n" + hpbSection);
         TIniFile::FlushCache();
     }
-    std::unique_ptr<TFGlobal> Open()
-    {
-        QDialog* d = ModTable::Find(QStringLiteral("GlobalWarfare"))->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFGlobal*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFGlobal>(w);
-    }
-    QByteArray Launch()
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(QStringLiteral("GlobalWarfare"))->Hooks.LaunchWriters(error))
-            << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-    }
-    TModTestEnv Env;
 };
 
 struct TBotFileCase {

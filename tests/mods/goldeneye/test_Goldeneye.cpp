@@ -1,6 +1,7 @@
 // Goldeneye end to end: its button (no bot to choose), the real window's controls, Apply writing
 // game.cfg, the bot file, the map cycle and the bind of the bot key; then the bot file's variations
 // and the damaged or missing files that matter for this mod.
+#include "mods/common/ModFixture.h"
 #include "mods/common/EditSweep.h"
 #include "mods/common/FromMain.h"
 #include "mods/common/PageCaptions.h"
@@ -107,26 +108,17 @@ TEST(GoldeneyeFromMainWindow, PickEditApply)
     EXPECT_FALSE(TModTestEnv::Exists(env.ModFile(QStringLiteral("liblist.gam"))));
 }
 
-class GoldeneyeTest : public ::testing::Test {
+class GoldeneyeTest : public TModFixture<TFGoldeneye> {
 protected:
-    GoldeneyeTest() : Env(QStringLiteral("Goldeneye"), QStringLiteral("goldeneye"), QString())
+    GoldeneyeTest() : TModFixture(QStringLiteral("Goldeneye"), QStringLiteral("goldeneye"), QString())
     {
         AddTree(Env);
         Env.HL.AddFile(QStringLiteral("goldeneye/mapcycle.txt"), "ge_archives\r\n");
-    }
-    std::unique_ptr<TFGoldeneye> Open()
-    {
-        QDialog* d = ModTable::Find(QStringLiteral("Goldeneye"))->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFGoldeneye*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFGoldeneye>(w);
     }
     QByteArray Saved(const char* name)
     {
         return TModTestEnv::Read(Env.ModFile(QString::fromLatin1(name)));
     }
-    TModTestEnv Env;
 };
 
 // A hand-written file reads back with its bare lines kept bare, its skills and its default skill.

@@ -1,7 +1,7 @@
 // Holy Wars' window: every edit marks the settings modified, Restore Default and Restore Config,
 // the missing bot store, and the names a user can type.
 #include "mods/common/ButtonRounds.h"
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "core/ModTable.h"
 #include "mods/holywars/UFHolywars.h"
@@ -24,10 +24,11 @@
 
 namespace {
 
-class HolywarsWindow : public ::testing::Test {
+class HolywarsWindow : public TModFixture<TFHolywars> {
 protected:
     explicit HolywarsWindow(const QString& bot = QStringLiteral("HPB Bot"))
-        : Env(QStringLiteral("Holywars"), QStringLiteral("holywars"), bot)
+        : TModFixture(QStringLiteral("Holywars"), QStringLiteral("holywars"), bot,
+                                                                                                 QStringLiteral("Bots/HW_Bots.ini"))
     {
         Env.HL.AddMap(QStringLiteral("holywars"), QStringLiteral("hw_temple"));
         Env.HL.AddMap(QStringLiteral("holywars"), QStringLiteral("hw_ruins"));
@@ -35,27 +36,11 @@ protected:
         Env.HL.AddPlayerModel(QStringLiteral("ryu"), QStringLiteral("holywars"));
         TIniFile::FlushCache();
     }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/HW_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    std::unique_ptr<TFHolywars> Open()
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("Holywars"));
-        EXPECT_TRUE(row && row->Hooks.CreateWindow);
-        auto* w = qobject_cast<TFHolywars*>(row->Hooks.CreateWindow(nullptr));
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFHolywars>(w);
-    }
     static void Choose(QComboBox* c, int index)
     {
         c->setCurrentIndex(index);
         emit c->activated(index);
     }
-
-    TModTestEnv Env;
 };
 
 class HolywarsParabot : public HolywarsWindow {

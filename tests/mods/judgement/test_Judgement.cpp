@@ -1,7 +1,7 @@
 // Judgement end to end: from the main window's button through the real window's controls, Apply
 // and Launch, every written file compared byte for byte; then the mod's own bot (no skills, named
 // after its model), the one maximum skill of window and launch, and the damaged stores.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/common/EditSweep.h"
 
@@ -121,16 +121,12 @@ TEST(JudgementFromMainWindow, PickEditApplyAndLaunch)
                     "addbot Anderson Anderson 1", "addbot Dredd Dredd 1"}));
 }
 
-class JudgementTest : public ::testing::Test {
+class JudgementTest : public TModFixture<TFJudgement> {
 protected:
-    JudgementTest() : Env(kKey, kFolder, QStringLiteral("Judgement"))
+    JudgementTest() : TModFixture(kKey, kFolder, QStringLiteral("Judgement"),
+                                  QStringLiteral("Bots/JM_Bots.ini"))
     {
         AddTree(Env);
-        TIniFile::FlushCache();
-    }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/JM_Bots.ini"), bytes);
         TIniFile::FlushCache();
     }
     // Another bot program beside the mod's own, with its section's lines.
@@ -141,21 +137,6 @@ protected:
         UInit::SelectedBot = QStringLiteral("Other");
         TIniFile::FlushCache();
     }
-    std::unique_ptr<TFJudgement> Open()
-    {
-        QDialog* d = ModTable::Find(kKey)->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFJudgement*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFJudgement>(w);
-    }
-    QByteArray Launch()
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(kKey)->Hooks.LaunchWriters(error)) << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-    }
-    TModTestEnv Env;
 };
 
 // Random bots of the mod's own bot carry their model's name; another bot program's get a name of

@@ -2,7 +2,7 @@
 // type and the map cycle written for it, the teams read from game.cfg and the number of teams,
 // the side and capture-the-flag model of a bot, every edit marking the settings modified, and
 // the outside bot editor.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "core/UQOR.h"
 #include "core/UQOR_Settings.h"
@@ -25,9 +25,9 @@
 
 namespace {
 
-class Op4Window : public ::testing::Test {
+class Op4Window : public TModFixture<> {
 protected:
-    Op4Window() : Env(QStringLiteral("Op4"), QStringLiteral("gearbox"), QStringLiteral("HPB Bot"))
+    Op4Window() : TModFixture(QStringLiteral("Op4"), QStringLiteral("gearbox"), QStringLiteral("HPB Bot"))
     {
         for (const char* map : {"mydm", "ofboot3", "op4ctf_wonderland", "op4ctf_crash", "dm_ctfish"})
             Env.HL.AddMap(QStringLiteral("gearbox"), QString::fromLatin1(map));
@@ -63,8 +63,6 @@ protected:
         UQOR::AccessModSetting(QStringLiteral("First Map"), QString(), QStringLiteral("Read"), first);
         return first;
     }
-
-    TModTestEnv Env;
 };
 
 TEST_F(Op4Window, TheStoredGameTypeReadsAsTheBotProgramPlaysIt)

@@ -1,6 +1,6 @@
 // The Opera end to end: the real TFOpera window, driven through its named controls with
 // scripted dialogs, against a fake Half-Life tree; the files it leaves are checked byte for byte.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "core/UQOR.h"
 #include "ui/NumberEdit.h"
@@ -43,9 +43,10 @@ const QByteArray kExtraSections =
     "\r\n[Ten Bot]\r\ndll=dlls\\ten.dll\r\nmaxskill=10\r\nchatfile=ten_chat.txt\r\n"
     "\r\n[Twice]\r\ndll=dlls\\twice.dll\r\naddbot=addbot <name> <name> <skill>\r\n";
 
-class OperaTest : public ::testing::Test {
+class OperaTest : public TModFixture<TFOpera> {
 protected:
-    OperaTest() : Env(QStringLiteral("Opera"), QStringLiteral("opera"), QStringLiteral("HPB Bot"))
+    OperaTest() : TModFixture(QStringLiteral("Opera"), QStringLiteral("opera"), QStringLiteral("HPB Bot"),
+                              QStringLiteral("Bots/OP_Bots.ini"))
     {
         QByteArray mods = TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Mods/Opera.ini")));
         Env.Program.AddFile(QStringLiteral("Mods/Opera.ini"), mods + kExtraSections);
@@ -57,24 +58,14 @@ protected:
     }
 
     // Creates the window through the mod table, as the main window does, and activates it.
+    // The shared opening, and the mod's form variable set to the window.
     std::unique_ptr<TFOpera> Open()
     {
-        TModRow* row = ModTable::Find(QStringLiteral("Opera"));
-        EXPECT_TRUE(row && row->Hooks.CreateWindow);
-        QDialog* d = row->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFOpera*>(d);
-        EXPECT_NE(w, nullptr);
-        EXPECT_EQ(FOpera.data(), w);
-        w->FormActivate();
-        return std::unique_ptr<TFOpera>(w);
+        std::unique_ptr<TFOpera> w = TModFixture::Open();
+        EXPECT_EQ(FOpera.data(), w.get());
+        return w;
     }
 
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/OP_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    QString StorePath() const { return Env.ProgramFile(QStringLiteral("Bots/OP_Bots.ini")); }
 
     // A window that passes CheckConf: one map in the cycle, one bot.
     std::unique_ptr<TFOpera> OpenReady()
@@ -84,8 +75,6 @@ protected:
         Env.HL.AddFile(QStringLiteral("opera/mapcycle.txt"), "op_db_chrest\r\nop_lms_chrest\r\n");
         return Open();
     }
-
-    TModTestEnv Env;
 };
 
 // Test names from a text: letters and digits kept, the rest "_".

@@ -1,7 +1,7 @@
 // Palisade end to end: from the main window's button through the real window's two pages, Apply
 // and Launch, every written file compared byte for byte; no game.cfg or map cycle is ever written,
 // and the bot file fills only names and skills.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/common/EditSweep.h"
 
@@ -122,27 +122,14 @@ TEST(PalisadeFromMainWindow, PickEditApplyAndLaunch)
     EXPECT_FALSE(TModTestEnv::Exists(env.ModFile(QStringLiteral("mapcycle.txt"))));
 }
 
-class PalisadeTest : public ::testing::Test {
+class PalisadeTest : public TModFixture<TFPalisade> {
 protected:
-    PalisadeTest() : Env(kKey, kFolder, QStringLiteral("Akimbot"))
+    PalisadeTest() : TModFixture(kKey, kFolder, QStringLiteral("Akimbot"),
+                                 QStringLiteral("Bots/PA_Bots.ini"))
     {
         AddTree(Env);
         TIniFile::FlushCache();
     }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/PA_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    std::unique_ptr<TFPalisade> Open()
-    {
-        QDialog* d = ModTable::Find(kKey)->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFPalisade*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFPalisade>(w);
-    }
-    TModTestEnv Env;
 };
 
 // With no Maps page the start map is the one QOR.ini names, else "wall1".

@@ -1,7 +1,7 @@
 // Rocket Crowbar: from the main window's button through its window to the files it and the
 // launch write; the game type and the number of teams; its own bot records; the bot file's
 // variations and the damaged-store cases.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/common/TeamPanel.h"
 #include "mods/rocket/UFRocket.h"
@@ -23,9 +23,10 @@
 
 namespace {
 
-class RocketTest : public ::testing::Test {
+class RocketTest : public TModFixture<TFRocket> {
 protected:
-    RocketTest() : Env(QStringLiteral("Rocket"), QStringLiteral("rockcrowbar"), QStringLiteral("RCBot"))
+    RocketTest() : TModFixture(QStringLiteral("Rocket"), QStringLiteral("rockcrowbar"), QStringLiteral("RCBot"),
+                               QStringLiteral("Bots/RC_Bots.ini"))
     {
         Env.HL.AddFile(QStringLiteral("rcbot/dlls/rcbot.dll"), "MZ");
         for (const char* m : {"gordon", "barney", "helmet", "zombie"})
@@ -34,25 +35,6 @@ protected:
         // The main list of player models, as the program builds it at start.
         UInit::ListPlayerModels();
         TIniFile::FlushCache();
-    }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/RC_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    std::unique_ptr<TFRocket> Open()
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("Rocket"));
-        EXPECT_TRUE(row && row->Hooks.CreateWindow);
-        auto* w = qobject_cast<TFRocket*>(row->Hooks.CreateWindow(nullptr));
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFRocket>(w);
-    }
-    bool RunWriters(QString& error)
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("Rocket"));
-        return row && row->Hooks.LaunchWriters && row->Hooks.LaunchWriters(error);
     }
     QByteArray ModBytes(const char* name) const { return TModTestEnv::Read(Env.ModFile(QString::fromLatin1(name))); }
     static void Choose(QComboBox* c, int index)
@@ -65,8 +47,6 @@ protected:
         QFocusEvent e(in ? QEvent::FocusIn : QEvent::FocusOut);
         QApplication::sendEvent(w, &e);
     }
-
-    TModTestEnv Env;
 };
 
 // ---------------------------------------------------------------- end to end

@@ -2,6 +2,7 @@
 // file of the mod (nothing waits for the launch); the files are compared byte for byte with the
 // lines the mod and Jumbot read. Then the readers of those files, the bots and chat file shapes,
 // the waypoint binds in config.cfg and the checks before saving.
+#include "mods/common/ModFixture.h"
 #include "mods/common/EditSweep.h"
 #include "mods/common/FromMain.h"
 #include "mods/common/PageCaptions.h"
@@ -254,24 +255,14 @@ TEST(ScihuntFromMainWindow, ApplyWritesEveryFileOfTheModAndTheLaunchNone)
     EXPECT_EQ(QDir(env.ModDir).entryList(QDir::Files), names);
 }
 
-class ScihuntTest : public ::testing::Test {
+class ScihuntTest : public TModFixture<TFScihunt> {
 protected:
-    ScihuntTest() : Env(kKey, kFolder, QString())
+    ScihuntTest() : TModFixture(kKey, kFolder, QString())
     {
         AddTree(Env);
         TIniFile::FlushCache();
     }
-    std::unique_ptr<TFScihunt> Open()
-    {
-        QDialog* d = ModTable::Find(kKey)->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFScihunt*>(d);
-        EXPECT_NE(w, nullptr);
-        ModTable::Find(kKey)->Window = w;
-        w->FormActivate();
-        return std::unique_ptr<TFScihunt>(w);
-    }
     QString File(const char* rel) const { return Env.ModFile(QString::fromLatin1(rel)); }
-    TModTestEnv Env;
 };
 
 TEST_F(ScihuntTest, SettingsFilesReadBackAsWrittenAndDamagedValuesReadAsDefaults)

@@ -1,6 +1,7 @@
 // SV Insta Gib's own rules on its window: the weapon lines read and written (second attack,
 // next shot, the beam channels, Funny mode), the colour dialog, what Restore Default keeps, and
 // SV Bot's kick line.
+#include "mods/common/ModFixture.h"
 #include "mods/common/FromMain.h"
 
 #include "mods/svinstagib/UFSVInstaGib.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-class SVInstaGibTest : public ::testing::Test {
+class SVInstaGibTest : public TModFixture<> {
 protected:
-    SVInstaGibTest() : Env(QStringLiteral("SVInstaGib"), QStringLiteral("svinstagib"), QStringLiteral("SV Bot"))
+    SVInstaGibTest() : TModFixture(QStringLiteral("SVInstaGib"), QStringLiteral("svinstagib"), QStringLiteral("SV Bot"))
     {
         Env.HL.AddPlayerModel(QStringLiteral("gordon"));
         Env.Program.AddFile(QStringLiteral("Bots/SV_Bots.ini"), "[Default]\r\nnumbot=0\r\n");
@@ -37,7 +38,6 @@ protected:
                 return l;
         return QStringLiteral("<none>");
     }
-    TModTestEnv Env;
 };
 
 TEST_F(SVInstaGibTest, WeaponLinesReadAndWriteByTheirRules)

@@ -2,7 +2,7 @@
 // the teamplay rules kept in QOR.ini and folded into mp_teamplay, the bot file of each bot
 // program, Abot's settings.bot, and the window's own parts (teams and classes, the per-bot
 // layout, OddBot's chat files, the map-configuration folder, the settings every edit marks).
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "fixtures/NoPermissionOverride.h"
 
@@ -32,30 +32,17 @@
 
 namespace {
 
-class Tfc : public ::testing::Test {
+class Tfc : public TModFixture<TFTFC> {
 protected:
     explicit Tfc(const QString& bot = QStringLiteral("HPB Bot"))
-        : Env(QStringLiteral("TFC"), QStringLiteral("tfc"), bot)
+        : TModFixture(QStringLiteral("TFC"), QStringLiteral("tfc"), bot,
+                                                                                      QStringLiteral("Bots/TF_Bots.ini"))
     {
         Env.HL.AddMap(QStringLiteral("tfc"), QStringLiteral("2fort"));
         Env.HL.AddMap(QStringLiteral("tfc"), QStringLiteral("well"));
         TIniFile::FlushCache();
     }
 
-    std::unique_ptr<TFTFC> Open()
-    {
-        TModRow* row = ModTable::Find(QStringLiteral("TFC"));
-        EXPECT_TRUE(row && row->Hooks.CreateWindow);
-        auto* w = qobject_cast<TFTFC*>(row->Hooks.CreateWindow(nullptr));
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFTFC>(w);
-    }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/TF_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
     QByteArray Store() const { return TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Bots/TF_Bots.ini"))); }
     QByteArray QorIni() const { return TModTestEnv::Read(Env.ProgramFile(QStringLiteral("QOR.ini"))); }
     static void Choose(QComboBox* c, int index)
@@ -64,8 +51,6 @@ protected:
         emit c->activated(index);
     }
     QString Dialogs() const { return Env.Dialogs.Texts().join(QLatin1Char('|')); }
-
-    TModTestEnv Env;
 };
 
 TEST_F(Tfc, FromTheMainWindowThroughApplyAndLaunch)

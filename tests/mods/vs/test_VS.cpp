@@ -1,7 +1,7 @@
 // Vampire Slayer end to end: from the main window's button through the real window's controls,
 // Apply and Launch, every written file compared byte for byte; then the bot file's variations and
 // the damaged stores that matter for this mod.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/vs/UFVS.h"
 #include "mods/vs/UVS.h"
@@ -106,33 +106,14 @@ TEST(VSFromMainWindow, PickEditApplyAndLaunch)
                     "addbot edgar NewBotx 1"}));
 }
 
-class VSTest : public ::testing::Test {
+class VSTest : public TModFixture<TFVS> {
 protected:
-    VSTest() : Env(QStringLiteral("VS"), QStringLiteral("vs"), QStringLiteral("Akimbot"))
+    VSTest() : TModFixture(QStringLiteral("VS"), QStringLiteral("vs"), QStringLiteral("Akimbot"),
+                           QStringLiteral("Bots/VS_Bots.ini"))
     {
         AddTree(Env);
         TIniFile::FlushCache();
     }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/VS_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    std::unique_ptr<TFVS> Open()
-    {
-        QDialog* d = ModTable::Find(QStringLiteral("VS"))->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFVS*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFVS>(w);
-    }
-    QByteArray Launch()
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(QStringLiteral("VS"))->Hooks.LaunchWriters(error)) << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-    }
-    TModTestEnv Env;
 };
 
 // Whatever game.cfg held and the window shows, the three bot lines and sv_sendvelocity end it;

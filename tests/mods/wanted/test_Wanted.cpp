@@ -2,7 +2,7 @@
 // to the files the mod reads (game.cfg, mapcycle.txt, botcycle.txt and one .bot file per bot),
 // then the launch, which writes nothing of its own; then the bot files as they are read, the
 // folder states a load meets, and the saves that must be refused.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/wanted/UFWanted.h"
 #include "mods/wanted/UWanted.h"
@@ -168,24 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"bandito", "5", "10", "10"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-class WantedTest : public ::testing::Test {
+class WantedTest : public TModFixture<TFWanted> {
 protected:
-    WantedTest() : Env(QStringLiteral("Wantedhl"), QStringLiteral("wantedhl"), QString())
+    WantedTest() : TModFixture(QStringLiteral("Wantedhl"), QStringLiteral("wantedhl"), QString())
     {
         Env.HL.AddMap(QStringLiteral("wantedhl"), QStringLiteral("dusk"));
-    }
-    std::unique_ptr<TFWanted> Open()
-    {
-        QDialog* d = ModTable::Find(QStringLiteral("Wantedhl"))->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFWanted*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFWanted>(w);
     }
     void AddFile(const QString& rel, const QByteArray& bytes) { Env.HL.AddFile(QStringLiteral("wantedhl/") + rel, bytes); }
     QByteArray Read(const QString& rel) const { return TModTestEnv::Read(Env.ModFile(rel)); }
     QString Shown() const { return Env.Dialogs.Texts().join(QLatin1Char('|')); }
-    TModTestEnv Env;
 };
 
 const char* kEmptyWarning = "Bots definition file empty. No bot loaded.\r\nYou must create your own bots.";

@@ -1,7 +1,7 @@
 // Wizard Wars end to end: from the main window's button through the real window's controls,
 // Apply and Launch, every written file compared byte for byte; then the bot file's translations,
 // the team and class of stored bots and the damaged stores that matter for this mod.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/common/EditSweep.h"
 
@@ -137,33 +137,14 @@ TEST(WizwarsFromMainWindow, PickEditApplyAndLaunch)
                     "addbot 1 1 NewBot 0", "addbot 5 10 Rex 3", "disablebotwaypointmessage"}));
 }
 
-class WizwarsTest : public ::testing::Test {
+class WizwarsTest : public TModFixture<TFWizwars> {
 protected:
-    WizwarsTest() : Env(kKey, kFolder, QStringLiteral("Akimbot"))
+    WizwarsTest() : TModFixture(kKey, kFolder, QStringLiteral("Akimbot"),
+                                QStringLiteral("Bots/WZ_Bots.ini"))
     {
         AddTree(Env);
         TIniFile::FlushCache();
     }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/WZ_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    std::unique_ptr<TFWizwars> Open()
-    {
-        QDialog* d = ModTable::Find(kKey)->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFWizwars*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFWizwars>(w);
-    }
-    QByteArray Launch()
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(kKey)->Hooks.LaunchWriters(error)) << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-    }
-    TModTestEnv Env;
 };
 
 // The picture the bot editor shows for a picture file of the program folder.

@@ -1,7 +1,7 @@
 // Worms HL end to end: from the main window's button through the real window's controls, Apply
 // and Launch, every written file compared byte for byte; then the team a bot's place gives it,
 // the bot file's variations and the damaged stores.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/ModFixture.h"
 
 #include "mods/wormshl/UFWormsHL.h"
 #include "mods/wormshl/UWormsHL.h"
@@ -110,9 +110,10 @@ TEST(WormsHLFromMainWindow, PickEditApplyAndLaunch)
                     "disablebotwaypointmessage"}));
 }
 
-class WormsTest : public ::testing::Test {
+class WormsTest : public TModFixture<TFWormsHL> {
 protected:
-    WormsTest() : Env(QStringLiteral("WormsHL"), QStringLiteral("wormshl"), QStringLiteral("Akimbot"))
+    WormsTest() : TModFixture(QStringLiteral("WormsHL"), QStringLiteral("wormshl"), QStringLiteral("Akimbot"),
+                              QStringLiteral("Bots/WO_Bots.ini"))
     {
         AddTree(Env);
         QByteArray mods = TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Mods/WormsHL.ini")));
@@ -121,26 +122,6 @@ protected:
                                    "addbot=addbot <name> <skill>\r\n");
         TIniFile::FlushCache();
     }
-    void WriteStore(const QByteArray& bytes)
-    {
-        Env.Program.AddFile(QStringLiteral("Bots/WO_Bots.ini"), bytes);
-        TIniFile::FlushCache();
-    }
-    std::unique_ptr<TFWormsHL> Open()
-    {
-        QDialog* d = ModTable::Find(QStringLiteral("WormsHL"))->Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TFWormsHL*>(d);
-        EXPECT_NE(w, nullptr);
-        w->FormActivate();
-        return std::unique_ptr<TFWormsHL>(w);
-    }
-    QByteArray Launch()
-    {
-        QString error;
-        EXPECT_TRUE(ModTable::Find(QStringLiteral("WormsHL"))->Hooks.LaunchWriters(error)) << error.toStdString();
-        return TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-    }
-    TModTestEnv Env;
 };
 
 TEST(WormsTeams, FollowTheLastDigitOfThePlace)
