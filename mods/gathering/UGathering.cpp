@@ -295,6 +295,7 @@ void TGathering::ReadBotsIni()
         }
     }
     bots = contents.Bots;
+    MatchModelCase(bots);
     ListReadBots(*w);
     ShowFirstBot(*w);
 }
