@@ -929,8 +929,8 @@ bool TModLogic::WriteBotCfg(QString& error)
         maxSkill,
         skillKey,
         mods.ReadString(section, QStringLiteral("addbot"), QString()),
-        BotReaders::HeaderSkill(reader, store.ReadString(kDefault, skillKey, QStringLiteral("0")), 0,
-                                MaxSkillOf(maxSkill), QStringLiteral("0")),
+        BotReaders::HeaderSkill(reader, store.ReadString(kDefault, skillKey, QStringLiteral("0")),
+                                DefaultSkillLow(), MaxSkillOf(maxSkill), QString::number(DefaultSkillLow())),
         qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots()),
         &reader};
     if (!ModWriters::WriteFile(FileSys::JoinPath(ModDir(), botfile), BotFileLines(context), error))

@@ -319,6 +319,9 @@ public:
     // and after them (the default: Akimbot's last line).
     virtual QStringList BotFileHeader(const TBotFileContext& c) const;
     virtual QStringList BotFileTrailer(const TBotFileContext& c) const;
+    // The low end of the default-skill slider: a stored default skill below it (or letters)
+    // shows, and is written, as this.
+    virtual int DefaultSkillLow() const { return 1; }
     // The bot file as a whole: header, one entry per bot to spawn, trailer.
     virtual QStringList BotFileLines(const TBotFileContext& c) const;
     // The bot lines' fill: the mod's placeholders bound to the record slots their store rows

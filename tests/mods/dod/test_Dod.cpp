@@ -245,8 +245,8 @@ TEST_F(Dod, BotEntriesWriteAutoAsFiveSplitAtCrAndKeepSecondPlaceholders)
     ASSERT_TRUE(UDod::Logic().WriteBotCfg(error)) << error.toStdString();
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"# addbot <team> <model><CR>name <name> <skill> <skill>", "botskill 3", "pause 3", "",
-                    "addbot 5 2", "name A 4 <skill>", "addbot 5 1", "name B 1 <skill>", "addbot 2 5",
-                    "name C 1 <skill>", "addbot 5 1", "name NewBot 1 <skill>"}));
+                    "addbot 5 2", "name A 4 <skill>", "addbot 5 0", "name B 0 <skill>", "addbot 2 5",
+                    "name C 1 <skill>", "addbot 5 0", "name NewBot 0 <skill>"}));
 }
 
 // ---------------------------------------------------------------- the window

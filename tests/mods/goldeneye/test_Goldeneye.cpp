@@ -226,7 +226,7 @@ TEST_F(GoldeneyeTest, DamagedFilesReadAsDefaults)
     EXPECT_EQ(Env.Dialogs.Texts(Dialogs::TKind::Warning),
               QStringList{QStringLiteral("Some bot names in ") + QDir::toNativeSeparators(Env.ModFile(QStringLiteral("bot.cfg"))) +
                           QStringLiteral(" are not names the game takes whole (no blank, quote, apostrophe or "
-                                         "\";\", at most 31 bytes). They read as:\r\n\"Bo\"nd\" as \"Bond\"\r\n"
+                                         "\";\", printable ASCII, at most 30 characters). They read as:\r\n\"Bo\"nd\" as \"Bond\"\r\n"
                                          "\"<Jaws>\" as \"Jaws\"\r\nThe file keeps the old names until the "
                                          "settings are saved.")});
     ASSERT_TRUE(UGoldeneye::Logic().SaveConf());

@@ -169,8 +169,8 @@ TEST(ScihuntFromMainWindow, ApplyWritesEveryFileOfTheModAndTheLaunchNone)
                                    ". All params are set to default.",
                                "Some bot names in " +
                                    ModControls::NativePath(env.ModDir + QStringLiteral("/botfiles/bots.cfg")) +
-                                   " are not names the game takes whole (no blank, quote, apostrophe or \";\", at "
-                                   "most 31 bytes). They read as:\r\n\"Mad Doctor\" as \"MadDoctor\"\r\nThe file "
+                                   " are not names the game takes whole (no blank, quote, apostrophe or \";\", "
+                                   "printable ASCII, at most 30 characters). They read as:\r\n\"Mad Doctor\" as \"MadDoctor\"\r\nThe file "
                                    "keeps the old names until the settings are saved."}));
         EXPECT_EQ(USciHunt::Logic().State.Modified, 0);
         EXPECT_EQ(Items(w->MapDispo), (QStringList{"sh_a ", "sh_b +"}));

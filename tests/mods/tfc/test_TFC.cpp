@@ -277,20 +277,20 @@ TEST_P(TfcBotFile, EachBotProgramGetsItsOwnLines)
 INSTANTIATE_TEST_SUITE_P(
     Bots, TfcBotFile,
     ::testing::Values(
-        TBotFileCase{"Abot", "chatfreq=30\r\n", "addbot 2 9 Zed 3 30|addbot   NewBot  30"},
+        TBotFileCase{"Abot", "chatfreq=30\r\n", "addbot 2 9 Zed 3 30|addbot 0 1 NewBot 0 30"},
         TBotFileCase{"Akimbot", "botdontshoot=1\r\nchatfreq=5\r\nchatfreq_kill=6\r\nchatfreq_died=7\r\n",
                      SKELETON "botdontshoot 1|bot_chat_percent 5|bot_taunt_percent 6|bot_whine_percent 7|"
-                              "addbot 2 9 Zed 3 5|addbot   NewBot  5|disablebotwaypointmessage"},
-        TBotFileCase{"FoxBot", "botchat=1\r\n", SKELETON "\"bot_chat\" \"on\"|addbot 2 9 Zed 3 |addbot   NewBot  "},
+                              "addbot 2 9 Zed 3 5|addbot 0 1 NewBot 0 5|disablebotwaypointmessage"},
+        TBotFileCase{"FoxBot", "botchat=1\r\n", SKELETON "\"bot_chat\" \"on\"|addbot 2 9 Zed 3 10|addbot 0 1 NewBot 0 10"},
         TBotFileCase{"HPB Bot",
                      "botdontshoot=1\r\nstrafe=abc\r\ngrenade=5\r\nlogo=0\r\nreaction_time=3\r\nchatfreq=1\r\n"
                      "chatfreq_kill=2\r\nchatfreq_died=3\r\n",
                      SKELETON "botdontshoot 1|bot_strafe_percent 20|bot_chat_percent 1|bot_taunt_percent 2|"
                               "bot_whine_percent 3|bot_grenade_time 5|bot_logo_percent 0|bot_reaction_time 3|"
-                              "addbot 2 9 Zed 3 1|addbot   NewBot  1"},
+                              "addbot 2 9 Zed 3 1|addbot 0 1 NewBot 0 1"},
         TBotFileCase{"OddBot", "botdontshoot=1\r\nteam_even=1\r\nchatfreq=30\r\n",
                      SKELETON "bot_shoot off|bot_balance on|bot_chat 30|bot_exec_default 0|addbot 2 9 Zed 3 30|"
-                              "addbot   NewBot  30"}),
+                              "addbot 0 1 NewBot 0 30"}),
     [](const auto& info) {
         std::string name = info.param.Bot;
         name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
