@@ -749,16 +749,17 @@ TBot TModLogic::StoredBotFields(const TIniFile& ini, int n, const QString& skill
         bot[1] = ModClasses::ReadClassNumber(bot[1], m_traits.ClassNames.size(), m_traits.ModeleDefault);
     else if (m_traits.ModeleKey && m_traits.HasModelChooser)
         bot[1] = ShownModel(bot[1], models);
-    const QString skill = ini.ReadString(section, skillKey, QStringLiteral("0"));
+    const int low = BotSkillLow();
+    const QString skill = ini.ReadString(section, skillKey, QString::number(low));
     bool ok = false;
     const int v = skill.trimmed().toInt(&ok);
-    // A skill that is no whole number reads as the bot's own default (0).
+    // A skill that is no whole number reads as the bot's own default (0), or the slider's low end.
     if (!ok)
-        bot[2] = QStringLiteral("0");
+        bot[2] = QString::number(low);
     else if (v > maxSkill && !m_traits.PlainSkillKey)
         bot[2] = QString::number(maxSkill);
-    else if (v < 0 && !m_traits.PlainSkillKey)
-        bot[2] = QStringLiteral("0");   // below every slider: the bot's own default
+    else if (v < low && !m_traits.PlainSkillKey)
+        bot[2] = QString::number(low);   // below the slider: its low end ("Default" at 0)
     else
         bot[2] = skill;
     return bot;
@@ -770,8 +771,8 @@ TBot TModLogic::StoredBot(const TIniFile& store, int n, const QString& skillKey,
     // The slider shows a kept out-of-range skill at its nearer end.
     bool ok = false;
     const int skill = bot[2].trimmed().toInt(&ok);
-    if (ok && (skill < 0 || skill > maxSkill))
-        bot[2] = QString::number(qBound(0, skill, maxSkill));
+    if (ok && (skill < BotSkillLow() || skill > maxSkill))
+        bot[2] = QString::number(qBound(BotSkillLow(), skill, maxSkill));
     ModStore::ReadBotRows(store, BotSection(n), BotStoreRows(), bot);
     return bot;
 }
@@ -872,7 +873,7 @@ ModWriters::TFillOptions TModLogic::ReaderOptions(const TBotFileContext& c) cons
 {
     ModWriters::TFillOptions options = FillOptions();
     options.Reader = c.Reader ? c.Reader : &BotReaders::For(c.Section);
-    options.SkillLow = 0;
+    options.SkillLow = BotSkillLow();
     options.SkillHigh = MaxSkillOf(c.MaxSkill);
     options.ModelDefault = m_traits.DefaultModel;
     const TModRow* row = Row();

@@ -162,6 +162,9 @@ struct TModTraits {
     // The bot store keeps its skills under the plain key "skill" (not "skill" + maxskill), and a
     // bot's stored skill is read as it is, not cut to the slider's maximum.
     bool PlainSkillKey = false;
+    // The skill sliders start at 1 (no "Default" at 0; the window calls SkillFromOne): a stored
+    // skill below 1, or letters, shows, saves and launches as 1.
+    bool SkillsFromOne = false;
     // A mod without a Bots page that still keeps [Default] keys in the bot store (its number of
     // bots on the Game page): LoadConf reads its StoreRows when the store is there (a missing
     // store is no error) and SaveConf writes numbot 0 and those rows; no [Bot N] section is
@@ -228,6 +231,8 @@ public:
     // MaxSkillText as a whole number (5 when it is not one, at least 1).
     int MaxSkill() const;
     static int MaxSkillOf(const QString& maxSkill);
+    // The bot-skill slider's low end (0 "Default", or 1).
+    int BotSkillLow() const { return m_traits.SkillsFromOne ? 1 : 0; }
 
     // The open window (the original's form variable), or null. The template's routines reach
     // it only as its view (mods/common/ModView.h); a mod's own routines, which include the
@@ -338,7 +343,7 @@ public:
     // 0..maxSkill, and every slot of BotStoreRows by its row.
     TBot StoredBot(const TIniFile& store, int n, const QString& skillKey, int maxSkill) const;
     // The models the mod's chooser lists, read without a window (none known: empty).
-    QStringList ChooserModels() const;
+    virtual QStringList ChooserModels() const;
     // A stored model as the chooser shows it: the listed model of that name without regard to
     // case (written with the folder's case); a model the mod lacks shows, and is saved, as the
     // mod's default model. Kept as it is where the list is not known or the models are numbered.

@@ -19,6 +19,7 @@ TModTraits WormsTraits()
     TModTraits s;
     s.Key = QStringLiteral("WormsHL");
     s.Prefix = QStringLiteral("WO");
+    s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Worms HL");
     s.ShortName = QStringLiteral("Worms");
     s.PageControl = QStringLiteral("PC_WormsHL");

@@ -23,7 +23,7 @@ TEST(HolywarsLaunch, TemplateFillsTraitsAsStoredAndChatScaled)
         {"[Default]\r\nnumbot=1\r\nspawnbot=1\r\nchatfreq=abc\r\n[Bot 1]\r\nnom=Ryu\r\nmodele=ryu\r\nskill=9\r\n"
          "ACCURACY=x\r\n",
          "ryu\tRyu 5 1 1 1 2"},
-        {"[Default]\r\nnumbot=1\r\nspawnbot=1\r\nchatfreq=45\r\n[Bot 1]\r\nnom=Ryu\r\n", "akedo\tRyu 0 1 1 1 6"},
+        {"[Default]\r\nnumbot=1\r\nspawnbot=1\r\nchatfreq=45\r\n[Bot 1]\r\nnom=Ryu\r\n", "akedo\tRyu 1 1 1 1 6"},
     };
     for (const auto& c : cases) {
         TModTestEnv env(QStringLiteral("Holywars"), QStringLiteral("holywars"), QStringLiteral("HPB Bot"));
