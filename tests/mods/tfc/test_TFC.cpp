@@ -2,6 +2,7 @@
 // the teamplay rules kept in QOR.ini and folded into mp_teamplay, the bot file of each bot
 // program, Abot's settings.bot, and the window's own parts (teams and classes, the per-bot
 // layout, OddBot's chat files, the map-configuration folder, the settings every edit marks).
+#include "mods/common/FromMain.h"
 #include "mods/common/ModTestEnv.h"
 
 #include "fixtures/NoPermissionOverride.h"
@@ -67,6 +68,48 @@ protected:
 
     TModTestEnv Env;
 };
+
+// A store written by hand or by another tool, without team and class keys: launched as it is,
+// the bot line holds the team and class the window shows (Auto, the first class) where HPB Bot
+// would otherwise take the class for the team and the name for the class; the window shows the
+// same values, and its Apply and a second launch write the same line.
+TEST_F(Tfc, AStoreWithoutTeamOrClassLaunchesWhatTheWindowShows)
+{
+    Env.HL.AddFile(QStringLiteral("tfc/dlls/hpb_bot.dll"), "MZ");
+    Env.HL.AddFile(QStringLiteral("tfc/mapcycle.txt"), "well\r\n");
+    WriteStore("[Default]\r\nnumbot=2\r\nspawnbot=2\r\nskill5=3\r\n"
+               "[Bot 1]\r\nnom=Alpha\r\nskill5=2\r\n"
+               "[Bot 2]\r\nnom=Bravo Two\r\nskill5=9\r\n");
+    const QByteArray line1 = "addbot 0 1 Alpha 2\r\n";
+    const QByteArray line2 = "addbot 0 1 BravoTwo 5\r\n";
+
+    TFromMain road(Env);
+    ASSERT_TRUE(road.Pick(QStringLiteral("TFC"), QStringLiteral("HPB Bot")));
+    ASSERT_FALSE(road.Launch().isEmpty()) << road.Shown().toStdString();
+    const QByteArray launched = TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
+    EXPECT_TRUE(launched.endsWith(line1 + line2)) << launched.toStdString();
+
+    const bool closed = road.Edit([&](TModWindow& window) {
+        auto& w = static_cast<TFTFC&>(window);
+        ASSERT_EQ(w.ListBot->count(), 2);
+        const struct {
+            const char* Name;
+            int Skill;
+        } shown[] = {{"Alpha", 2}, {"BravoTwo", 5}};
+        for (int i = 0; i < 2; ++i) {
+            w.ListBot->setCurrentRow(i);
+            w.Logic().ShowBot();
+            EXPECT_EQ(w.botname->text(), QString::fromLatin1(shown[i].Name));
+            EXPECT_TRUE(w.TF_TeamAuto->isChecked()) << shown[i].Name;
+            EXPECT_EQ(w.botmodel->currentIndex(), 0) << shown[i].Name;
+            EXPECT_EQ(w.Botskill->value(), shown[i].Skill);
+        }
+        w.BApplyConf->click();
+    });
+    ASSERT_TRUE(closed) << road.Shown().toStdString();
+    ASSERT_FALSE(road.Launch().isEmpty()) << road.Shown().toStdString();
+    EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg"))), launched);
+}
 
 TEST_F(Tfc, FromTheMainWindowThroughApplyAndLaunch)
 {
