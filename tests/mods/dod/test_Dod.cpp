@@ -196,7 +196,7 @@ TEST_P(DodBinds, ABindNeedsBothAKeyAndACommand)
     const QString config = Env.HL.AddFile(QStringLiteral("dod/config.cfg"), "name \"Me\"\r\n");
     QString error;
     ASSERT_TRUE(UDod::Logic().LaunchWriters(error)) << error.toStdString();
-    QByteArray expected = "# addbot <name>\r\nbotskill 0\r\npause 3\r\n\r\n";
+    QByteArray expected = "# addbot <name>\r\nbotskill 1\r\npause 3\r\n\r\n";
     if (*c.MenuLine)
         expected += QByteArray(c.MenuLine) + "\r\n";
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg"))), expected + "addbot Zed\r\n");

@@ -890,7 +890,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "addbot bobby NewBot 0\r\n"},
         TBotFileCase{"name twice", "Twice",
                      "[Default]\r\nspawnbot=1\r\n[Bot 1]\r\nnom=Alpha\r\nmodele=bobby\r\nskill5=3\r\n",
-                     "# addbot <name> <name> <skill>\r\npause 3\r\n\r\nbotskill 0\r\n \r\n"
+                     "# addbot <name> <name> <skill>\r\npause 3\r\n\r\nbotskill 1\r\n \r\n"
                      "addbot Alpha <name> 3\r\n"},
         TBotFileCase{"spawnbot 0", "HPB Bot", "[Default]\r\nspawnbot=0\r\nskill5=4\r\n[Bot 1]\r\nnom=Alpha\r\n",
                      "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 4\r\n \r\n"},

@@ -336,7 +336,8 @@ TEST(ScihuntBotsFile, LinesReadAsRecords)
         {"bot3 Igor barney 1 2 4 ", true, {"Igor", "barney", "4", "2", "1"}},
         // What the game cannot take reads as the bot's own defaults.
         {"bot4 Igor barney red 300 9", true, {"Igor", "barney", "0", "0", "0"}},
-        {"bot5 Igor", true, {"Igor", "", "0", "0", "0"}},
+        // Without a model: the plain one, shown and saved.
+        {"bot5 Igor", true, {"Igor", "gordon", "0", "0", "0"}},
         {"bot6 \"Bad;Name\" barney 1 2", true, {"BadName", "barney", "0", "2", "1"}},
         {"bot7", false, {}},
         {"bot8 \"\" barney 1 2", false, {}},
