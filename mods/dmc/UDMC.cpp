@@ -221,7 +221,8 @@ QStringList TDMC::BotFileHeader(const TBotFileContext& c) const
         using HpbBot::TSetting;
         // The chat rates as the store holds them, as Akimbot's are written.
         return QStringList{QStringLiteral("# ") + c.Template, QStringLiteral("pause 3"), QString(),
-                           QStringLiteral("botskill ") + Stored(s, "skill", "0")} +
+                           // The default skill as its slider shows it, within HPB Bot's 1..5.
+                           QStringLiteral("botskill ") + c.DefaultSkill} +
                HpbBot::SettingsLines(s, {TSetting::DontShoot, TSetting::Strafe, TSetting::Logo, TSetting::Reaction,
                                          TSetting::RandomColor}) +
                ModWriters::AkimbotRateLines(s);

@@ -81,7 +81,7 @@ QStringList TWormsHL::LiblistLines(const QString& dll) const
 
 ModWriters::TPlaceholderTable TWormsHL::Placeholders(const QString& skillKey) const
 {
-    // A missing name is the plain one; a missing model or skill is left empty.
+    // A missing name is the plain one; model and skill are the bot as the window shows it.
     ModWriters::TPlaceholderTable table = TModLogic::Placeholders(skillKey);
     for (ModWriters::TPlaceholder& p : table)
         if (p.Name == QStringLiteral("<name>"))
