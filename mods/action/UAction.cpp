@@ -46,6 +46,7 @@ TModTraits ActionTraits()
     TModTraits s;
     s.Key = QStringLiteral("Action");
     s.Prefix = QStringLiteral("AC");
+    s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Action Half-Life");
     s.ShortName = QStringLiteral("Action");
     s.PageControl = QStringLiteral("PC_Action");

@@ -5,6 +5,7 @@
 #include "core/UQOR.h"
 #include "mods/common/AddbotFile.h"
 #include "mods/common/BotFiles.h"
+#include "mods/common/BotReaders.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
@@ -132,8 +133,13 @@ QString TModLogic::MapComFile() const
 
 int TModLogic::MaxSkill() const
 {
+    return MaxSkillOf(State.MaxSkillText);
+}
+
+int TModLogic::MaxSkillOf(const QString& maxSkill)
+{
     bool ok = false;
-    const int v = State.MaxSkillText.trimmed().toInt(&ok);
+    const int v = maxSkill.trimmed().toInt(&ok);
     // Not a whole number: the sliders and the random skill fall back to the usual 5.
     if (!ok || v < 1)
         return 5;
@@ -633,31 +639,10 @@ void TModLogic::ReadBotStore(bool settings)
         int maxSkill = MaxSkill();
         v->BotSkillRange(lowest, maxSkill);
         bots.reserve(numbot);
+        const QStringList models = ChooserModels();
         for (int n = 1; n <= numbot; ++n) {
-            const QString section = BotSection(n);
-            TBot bot;
-            bot[0] = StoredBotName(ini, section);
-            bot[1] = ini.ReadString(section, QStringLiteral("modele"), m_traits.ModeleDefault);
-            if (m_traits.Models == TModelSource::ClassList && !m_traits.ClassesPerSide)
-                bot[1] = ModClasses::ReadClassNumber(bot[1], m_traits.ClassNames.size(),
-                                                     m_traits.ModeleDefault);
-            QString skill = ini.ReadString(section, skillKey, QStringLiteral("0"));
-            bool ok = false;
-            int v = skill.trimmed().toInt(&ok);
-            // A skill that is no whole number reads as the key's default, the bot's own (0).
-            if (!ok) {
-                skill = QStringLiteral("0");
-                v = 0;
-            }
-            // Within the slider: one below it reads as its lowest (0, or 1 where the bots have no
-            // default skill), so the record holds what the slider shows.
-            if (v > maxSkill && !m_traits.PlainSkillKey)
-                bot[2] = QString::number(maxSkill);
-            else if (v < qMax(0, lowest) && !m_traits.PlainSkillKey)
-                bot[2] = QString::number(qMax(0, lowest));
-            else
-                bot[2] = skill;
-            ReadBotRecord(ini, section, bot);
+            TBot bot = StoredBotFields(ini, n, skillKey, maxSkill, models);
+            ReadBotRecord(ini, BotSection(n), bot);
             bots.append(bot);
         }
     }
@@ -741,7 +726,13 @@ int TModLogic::ModelIndex(const TBot& bot) const
         const int number = bot[1].trimmed().toInt(&ok);
         return ok && number >= 1 && number <= models.size() ? number - 1 : -1;
     }
-    return int(models.lastIndexOf(bot[1]));
+    // A model read from a hand-edited file matches its folder whatever its case.
+    if (const qsizetype exact = models.lastIndexOf(bot[1]); exact >= 0)
+        return int(exact);
+    for (int i = int(models.size()) - 1; i >= 0; --i)
+        if (!models[i].compare(bot[1], Qt::CaseInsensitive))
+            return i;
+    return -1;
 }
 
 void TModLogic::FillSideModels(const QString& side)
@@ -850,6 +841,86 @@ void TModLogic::RestoreDefaults()
 
 // ---------------------------------------------------------------- launch writers
 
+QStringList TModLogic::ChooserModels() const
+{
+    if (m_traits.Models == TModelSource::OwnFolder)
+        return UInit::ModModelNames(FileSys::JoinPath(ModDir(), QStringLiteral("models\\player")));
+    if (m_traits.Models == TModelSource::PlayerModels)
+        return UInit::PlayerModelNames();
+    return {};
+}
+
+QString TModLogic::ShownModel(const QString& stored, const QStringList& models) const
+{
+    const TModRow* row = Row();
+    if (models.isEmpty() || (row && row->Profile.ModelStorage != TModelStorage::Name))
+        return stored;
+    if (const QString listed = ModelWithFolderCase(stored, models); listed != stored || models.contains(stored))
+        return listed;
+    for (const QString& model : models)
+        if (!model.compare(m_traits.DefaultModel, Qt::CaseInsensitive))
+            return model;
+    return models.first();
+}
+
+QString TModLogic::ModelWithFolderCase(const QString& stored, const QStringList& models)
+{
+    for (const QString& model : models)
+        if (!model.compare(stored.trimmed(), Qt::CaseInsensitive))
+            return model;
+    return stored;
+}
+
+void TModLogic::MatchModelCase(QVector<TBot>& bots) const
+{
+    const TModView* v = View();
+    if (!v)
+        return;
+    const QStringList models = v->ModelItems();
+    for (TBot& bot : bots)
+        if (!bot[1].isEmpty())
+            bot[1] = ModelWithFolderCase(bot[1], models);
+}
+
+TBot TModLogic::StoredBotFields(const TIniFile& ini, int n, const QString& skillKey, int maxSkill,
+                                const QStringList& models) const
+{
+    const QString section = BotSection(n);
+    TBot bot;
+    bot[0] = StoredBotName(ini, section);
+    bot[1] = ini.ReadString(section, QStringLiteral("modele"), m_traits.ModeleDefault);
+    if (m_traits.Models == TModelSource::ClassList && !m_traits.ClassesPerSide)
+        bot[1] = ModClasses::ReadClassNumber(bot[1], m_traits.ClassNames.size(), m_traits.ModeleDefault);
+    else if (m_traits.ModeleKey && m_traits.HasModelChooser)
+        bot[1] = ShownModel(bot[1], models);
+    const int low = BotSkillLow();
+    const QString skill = ini.ReadString(section, skillKey, QString::number(low));
+    bool ok = false;
+    const int v = skill.trimmed().toInt(&ok);
+    // A skill that is no whole number reads as the bot's own default (0), or the slider's low end.
+    if (!ok)
+        bot[2] = QString::number(low);
+    else if (v > maxSkill && !m_traits.PlainSkillKey)
+        bot[2] = QString::number(maxSkill);
+    else if (v < low && !m_traits.PlainSkillKey)
+        bot[2] = QString::number(low);   // below the slider: its low end ("Default" at 0)
+    else
+        bot[2] = skill;
+    return bot;
+}
+
+TBot TModLogic::StoredBot(const TIniFile& store, int n, const QString& skillKey, int maxSkill) const
+{
+    TBot bot = StoredBotFields(store, n, skillKey, maxSkill, ChooserModels());
+    // The slider shows a kept out-of-range skill at its nearer end.
+    bool ok = false;
+    const int skill = bot[2].trimmed().toInt(&ok);
+    if (ok && (skill < BotSkillLow() || skill > maxSkill))
+        bot[2] = QString::number(qBound(BotSkillLow(), skill, maxSkill));
+    ModStore::ReadBotRows(store, BotSection(n), BotStoreRows(), bot);
+    return bot;
+}
+
 QStringList TModLogic::LiblistLines(const QString& dll) const
 {
     return ModWriters::Liblist(m_traits.Liblist, dll);
@@ -918,13 +989,57 @@ QStringList TModLogic::BotFileTrailer(const TBotFileContext& c) const
     return {};
 }
 
+ModWriters::TPlaceholderTable TModLogic::BoundPlaceholders(const QString& skillKey) const
+{
+    return BindSlots(Placeholders(skillKey), skillKey);
+}
+
+ModWriters::TPlaceholderTable TModLogic::BindSlots(ModWriters::TPlaceholderTable table, const QString& skillKey) const
+{
+    const TStoreTable rows = BotStoreRows();
+    for (ModWriters::TPlaceholder& p : table) {
+        if (p.Key.isEmpty())
+            continue;
+        if (!p.Key.compare(QLatin1String("nom"), Qt::CaseInsensitive))
+            p.Slot = 0;
+        else if (!p.Key.compare(QLatin1String("modele"), Qt::CaseInsensitive))
+            p.Slot = 1;
+        else if (!p.Key.compare(skillKey, Qt::CaseInsensitive))
+            p.Slot = 2;
+        for (const TStoreRow& row : rows)
+            if (row.Slot >= 0 && (!row.When || row.When()) && !row.Key.compare(p.Key, Qt::CaseInsensitive))
+                p.Slot = row.Slot;
+    }
+    return table;
+}
+
+ModWriters::TFillOptions TModLogic::ReaderOptions(const TBotFileContext& c) const
+{
+    ModWriters::TFillOptions options = FillOptions();
+    options.Reader = c.Reader ? c.Reader : &BotReaders::For(c.Section);
+    options.SkillLow = BotSkillLow();
+    options.SkillHigh = MaxSkillOf(c.MaxSkill);
+    options.ModelDefault = m_traits.DefaultModel;
+    const TModRow* row = Row();
+    options.NumberedModels = row && row->Profile.ModelStorage != TModelStorage::Name;
+    return options;
+}
+
+QStringList TModLogic::BotEntry(const TBotFileContext& c, const QString& templ,
+                                const ModWriters::TPlaceholderTable& table, const ModWriters::TFillOptions& options,
+                                int n) const
+{
+    const TBot bot = StoredBot(c.Store, n, c.SkillKey, MaxSkillOf(c.MaxSkill));
+    return ModWriters::FillTemplate(templ, table, c.Store, n, options, &bot);
+}
+
 QStringList TModLogic::BotFileLines(const TBotFileContext& c) const
 {
     QStringList lines = BotFileHeader(c);
-    const ModWriters::TPlaceholderTable table = Placeholders(c.SkillKey);
-    const ModWriters::TFillOptions options = FillOptions();
+    const ModWriters::TPlaceholderTable table = BoundPlaceholders(c.SkillKey);
+    const ModWriters::TFillOptions options = ReaderOptions(c);
     for (int i = 1; i <= c.SpawnBot; ++i)
-        lines << ModWriters::FillTemplate(c.Template, table, c.Store, i, options);
+        lines << BotEntry(c, c.Template, table, options, i);
     lines << BotFileTrailer(c);
     return lines;
 }
@@ -951,6 +1066,7 @@ bool TModLogic::WriteBotCfg(QString& error)
     const TIniFile store(BotsIniPath());
     const QString maxSkill = mods.ReadString(section, QStringLiteral("maxskill"), m_traits.MaxSkillDefault);
     const QString skillKey = SkillKeyFor(maxSkill);
+    const BotReaders::TProfile& reader = BotReaders::For(section);
     const TBotFileContext context{
         mods,
         store,
@@ -958,8 +1074,10 @@ bool TModLogic::WriteBotCfg(QString& error)
         maxSkill,
         skillKey,
         mods.ReadString(section, QStringLiteral("addbot"), QString()),
-        ModWriters::NumberOr(store.ReadString(kDefault, skillKey, QStringLiteral("0")), QStringLiteral("0")),
-        qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots())};
+        BotReaders::HeaderSkill(reader, store.ReadString(kDefault, skillKey, QStringLiteral("0")),
+                                DefaultSkillLow(), MaxSkillOf(maxSkill), QString::number(DefaultSkillLow())),
+        qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots()),
+        &reader};
     if (!ModWriters::WriteFile(FileSys::JoinPath(ModDir(), botfile), BotFileLines(context), error))
         return false;
     return !m_traits.ExecBind || AppendExecBind(mods, section, error);

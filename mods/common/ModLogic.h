@@ -65,6 +65,9 @@
 
 class QDialog;
 class QWidget;
+namespace BotReaders {
+struct TProfile;
+}
 class TIniFile;
 class TModWindow;
 struct TModRow;
@@ -177,6 +180,9 @@ struct TModTraits {
     // The bot store keeps its skills under the plain key "skill" (not "skill" + maxskill), and a
     // bot's stored skill is read as it is, not cut to the slider's maximum.
     bool PlainSkillKey = false;
+    // The skill sliders start at 1 (no "Default" at 0; the window calls SkillFromOne): a stored
+    // skill below 1, or letters, shows, saves and launches as 1.
+    bool SkillsFromOne = false;
     // A mod without a Bots page that still keeps [Default] keys in the bot store (its number of
     // bots on the Game page): LoadConf reads its StoreRows when the store is there (a missing
     // store is no error) and SaveConf writes numbot 0 and those rows; no [Bot N] section is
@@ -204,8 +210,10 @@ struct TBotFileContext {
     QString MaxSkill;         // "maxskill" as written ("5")
     QString SkillKey;         // "skill" + MaxSkill (SkillKeyFor)
     QString Template;         // "addbot"
-    QString DefaultSkill;     // [Default] skill<max> of the store ("0")
+    QString DefaultSkill;     // [Default] skill<max> of the store ("0"), as the reader takes it
     int SpawnBot = 0;         // [Default] spawnbot, within 0..TModLogic::MostBots()
+    // The bot program's reader (mods/common/BotReaders.h), from Section.
+    const BotReaders::TProfile* Reader = nullptr;
 };
 
 class TModLogic {
@@ -240,6 +248,9 @@ public:
     }
     // MaxSkillText as a whole number (5 when it is not one, at least 1).
     int MaxSkill() const;
+    static int MaxSkillOf(const QString& maxSkill);
+    // The bot-skill slider's low end (0 "Default", or 1).
+    int BotSkillLow() const { return m_traits.SkillsFromOne ? 1 : 0; }
 
     // What the template's routines work on: the open window as its view (mods/common/ModView.h),
     // or null. A view without widgets drives the same routines.
@@ -353,8 +364,33 @@ public:
     // and after them (the default: Akimbot's last line).
     virtual QStringList BotFileHeader(const TBotFileContext& c) const;
     virtual QStringList BotFileTrailer(const TBotFileContext& c) const;
+    // The low end of the default-skill slider: a stored default skill below it (or letters)
+    // shows, and is written, as this.
+    virtual int DefaultSkillLow() const { return 1; }
     // The bot file as a whole: header, one entry per bot to spawn, trailer.
     virtual QStringList BotFileLines(const TBotFileContext& c) const;
+    // The bot lines' fill: the mod's placeholders bound to the record slots their store rows
+    // fill (so each field is the value the window shows), the mod's options with the reader of
+    // the context's bot program.
+    ModWriters::TPlaceholderTable BoundPlaceholders(const QString& skillKey) const;
+    ModWriters::TPlaceholderTable BindSlots(ModWriters::TPlaceholderTable table, const QString& skillKey) const;
+    ModWriters::TFillOptions ReaderOptions(const TBotFileContext& c) const;
+    // One bot's entry of templ as BotFileLines writes it: [Bot n] read as the window reads it.
+    QStringList BotEntry(const TBotFileContext& c, const QString& templ, const ModWriters::TPlaceholderTable& table,
+                         const ModWriters::TFillOptions& options, int n) const;
+    // [Bot n] of the store as the window reads and shows it, with no window open: the name by
+    // the name rule, the model matched to the mod's models, the skill within the slider's
+    // 0..maxSkill, and every slot of BotStoreRows by its row.
+    TBot StoredBot(const TIniFile& store, int n, const QString& skillKey, int maxSkill) const;
+    // The models the mod's chooser lists, read without a window (none known: empty).
+    virtual QStringList ChooserModels() const;
+    // A stored model as the chooser shows it: the listed model of that name without regard to
+    // case (written with the folder's case); a model the mod lacks shows, and is saved, as the
+    // mod's default model. Kept as it is where the list is not known or the models are numbered.
+    QString ShownModel(const QString& stored, const QStringList& models) const;
+    // The listed model of a stored name without regard to case (the folder's case), or the
+    // stored name as it is when none matches.
+    static QString ModelWithFolderCase(const QString& stored, const QStringList& models);
     // Bot store: the mod's further keys, as rows (mods/common/ModStore.h): StoreRows bind the
     // window's controls ([Default] and the bot programs' sections), BotStoreRows the slots of
     // each [Bot N] record. The four routines below run over them; a mod overrides a routine only
@@ -410,6 +446,13 @@ protected:
     // ReadBotsIni's body; without settings it reads only the bots (count and records), leaving
     // the store's settings rows and the Bots page's values as they are.
     void ReadBotStore(bool settings);
+    // The name, model and skill of [Bot n] as the window reads them (models: ChooserModels()).
+    TBot StoredBotFields(const TIniFile& store, int n, const QString& skillKey, int maxSkill,
+                         const QStringList& models) const;
+    // The records' models with the case of the chooser's items they match (a model read from a
+    // file the user edited: "Bond" is the folder "bond"), so the chooser shows them and a save
+    // writes what is shown.
+    void MatchModelCase(QVector<TBot>& bots) const;
     // The first step of every reading of the bots: no records, an empty list (without the
     // selection signals that would show a bot) and empty bot fields.
     void ClearBotList(TModView& v);

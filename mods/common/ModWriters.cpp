@@ -1,6 +1,8 @@
 #include "mods/common/ModWriters.h"
 
+#include "core/Types.h"
 #include "core/UInit.h"
+#include "mods/common/BotReaders.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
@@ -38,12 +40,10 @@ QString StoredFlag(const TIniFile& store, const QString& section, const QString&
 
 bool IsBotNameChar(QChar c, bool engineTokens)
 {
-    if (c.isSpace() || c.unicode() < 0x20 || c == QLatin1Char('"') || c == QLatin1Char('\'')
+    if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || c == QLatin1Char('"') || c == QLatin1Char('\'')
         || c == QLatin1Char(';'))
         return false;
     if (engineTokens) {
-        if (c.unicode() >= 0x80)
-            return false;
         for (const char t : {'(', ')', '{', '}', ',', ':'})
             if (c == QLatin1Char(t))
                 return false;
@@ -53,23 +53,14 @@ bool IsBotNameChar(QChar c, bool engineTokens)
 
 QString CleanBotName(const QString& name, bool engineTokens)
 {
+    // Every character kept is one byte: printable ASCII.
     QString clean;
-    int bytes = 0;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        // A character outside the basic plane is a pair of halves: kept or dropped whole.
-        const bool pair = name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
-        const QString ch = pair ? name.mid(i, 2) : QString(name.at(i));
-        if (pair)
-            ++i;
-        if (!pair && !IsBotNameChar(ch.at(0), engineTokens))
+    for (const QChar c : name) {
+        if (!IsBotNameChar(c, engineTokens))
             continue;
-        if (pair && engineTokens)
-            continue;
-        const int size = static_cast<int>(ch.toUtf8().size());
-        if (bytes + size > MaxBotNameBytes)
+        if (clean.size() >= MaxBotNameBytes)
             break;
-        bytes += size;
-        clean += ch;
+        clean += c;
     }
     // A bot without a name stays so (the bot program then picks one); a name that held only
     // refused characters takes the plain one.
@@ -82,7 +73,7 @@ QString RenamedBotsNote(const QString& file, const QVector<QPair<QString, QStrin
         return {};
     QString note = QStringLiteral("Some bot names in ") + QDir::toNativeSeparators(file) +
                    QStringLiteral(" are not names the game takes whole (no blank, quote, apostrophe or \";\", "
-                                  "at most 31 bytes). They read as:");
+                                  "printable ASCII, at most 30 characters). They read as:");
     for (const auto& [read, now] : renamed)
         note += QStringLiteral("\r\n\"") + read + QStringLiteral("\" as \"") + now + QLatin1Char('"');
     return note + QStringLiteral("\r\nThe file keeps the old names until the settings are saved.");
@@ -93,10 +84,10 @@ TPlaceholderTable TemplatePlaceholders(const QString& skillKey, const QString& m
                                        bool engineTokens)
 {
     return {
-        {QStringLiteral("<model>"), QStringLiteral("modele"), modelDefault, {}},
+        {QStringLiteral("<model>"), QStringLiteral("modele"), modelDefault, {}, false, 1},
         {QStringLiteral("<name>"), QStringLiteral("nom"), nameDefault,
-         [engineTokens](const QString& name, int) { return CleanBotName(name, engineTokens); }},
-        {QStringLiteral("<skill>"), skillKey, skillDefault, {}, true},
+         [engineTokens](const QString& name, int) { return CleanBotName(name, engineTokens); }, false, 0},
+        {QStringLiteral("<skill>"), skillKey, skillDefault, {}, true, 2},
     };
 }
 
@@ -114,7 +105,8 @@ TPlaceholder AutoTeamPlaceholder()
             [](const QString& stored, int) {
                 const QString team = NumberOr(stored, QStringLiteral("5"));
                 return team == QLatin1String("0") ? QStringLiteral("5") : team;
-            }};
+            },
+            false, 3};
 }
 
 TPlaceholderTable WholeNumberModel(TPlaceholderTable table)
@@ -130,8 +122,36 @@ TPlaceholderTable WholeNumberModel(TPlaceholderTable table)
     return table;
 }
 
+QString ReaderValue(const TPlaceholder& p, const QString& value, const TFillOptions& options)
+{
+    if (!options.Reader)
+        return value;
+    const BotReaders::TProfile& reader = *options.Reader;
+    bool ok = false;
+    if (p.Name == QLatin1String("<name>")) {
+        // A name is never left empty: the bot program would take the next field for it.
+        const QString name = CleanBotName(value, reader.EngineTokens);
+        return name.isEmpty() ? QStringLiteral("NewBot") : name;
+    }
+    if (p.Name == QLatin1String("<skill>"))
+        return BotReaders::Skill(reader, value, options.SkillLow, options.SkillHigh, p.Default);
+    if (p.Name == QLatin1String("<team>"))
+        return BotReaders::Team(reader, value, p.Default);
+    if (p.Name == QLatin1String("<model>")) {
+        // A class or model number where the mod numbers them; a model folder's name otherwise.
+        value.trimmed().toInt(&ok);
+        if (options.NumberedModels || (ok && p.Number))
+            return BotReaders::ClassNumber(reader, value, p.Default);
+        const QString fallback = BotReaders::IsLoadableModel(options.ModelDefault) ? options.ModelDefault
+                                                                                   : p.Default;
+        return BotReaders::Model(value, BotReaders::Field(fallback, QStringLiteral("gordon")));
+    }
+    return BotReaders::Field(value, BotReaders::Field(p.Default, QStringLiteral("0")));
+}
+
 QStringList FillTemplate(const QString& templ, const TPlaceholderTable& table,
-                         const TIniFile& store, int botNumber, const TFillOptions& options)
+                         const TIniFile& store, int botNumber, const TFillOptions& options,
+                         const TBot* record)
 {
     const QString section = QStringLiteral("Bot ") + QString::number(botNumber);
 
@@ -166,11 +186,18 @@ QStringList FillTemplate(const QString& templ, const TPlaceholderTable& table,
     for (const TPlaceholder& p : table) {
         if (!templ.contains(p.Name))
             continue;
-        QString v = p.Key.isEmpty() ? p.Default : store.ReadString(section, p.Key, p.Default);
+        QString v;
+        if (record && p.Slot >= 0 && p.Slot < TBot::Slots)
+            v = (*record)[p.Slot];
+        else if (!p.Key.isEmpty())
+            v = store.ReadString(section, p.Key, p.Default);
+        else
+            v = p.Default;
         if (p.Number)
             v = NumberOr(v, p.Default);
         if (p.Convert)
             v = p.Convert(v, botNumber);
+        v = ReaderValue(p, v, options);
         // A value never breaks the line it is put in.
         v.remove(QLatin1Char('\r'));
         v.remove(QLatin1Char('\n'));

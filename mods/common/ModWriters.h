@@ -9,6 +9,10 @@
 #include <functional>
 
 class TIniFile;
+struct TBot;
+namespace BotReaders {
+struct TProfile;
+}
 
 namespace ModWriters {
 
@@ -28,18 +32,23 @@ struct TPlaceholder {
     // The key holds a whole number: a stored value that is none reads as the key left out
     // (Default), before Convert, so letters never reach the line as letters or as nothing.
     bool Number = false;
+    // The slot of the bot record the window shows this field from (its store row): with a record
+    // given, the value is that slot's, read by the window's rule, and Key and Default serve only
+    // where no record is. -1: none (the key is read as it is).
+    int Slot = -1;
 };
 using TPlaceholderTable = QVector<TPlaceholder>;
 
 // The one rule for bot names, on every road in (typed, pasted, drawn from bot_names.txt, read
 // from a hand-edited store) and in every file written: the bot programs split their add line at
-// blanks and keep quotes as characters, the console ends a command at ";", and the game keeps 31
-// bytes of a player's name. Where the engine's tokenizer reads the line (engineTokens) it also
-// splits at ( ) { } , : and drops bytes from 0x80 up.
-constexpr int MaxBotNameBytes = 31;
+// blanks and keep quotes as characters, the console ends a command at ";", the HPB-style readers
+// keep 30 bytes of a name (a 31st comes with a stray byte) and mangle every byte from 0x80 up:
+// printable ASCII only. Where the engine's tokenizer reads the line (engineTokens) it also splits
+// at ( ) { } , :.
+constexpr int MaxBotNameBytes = 30;
 bool IsBotNameChar(QChar c, bool engineTokens);
-// The name with every refused character dropped and cut to MaxBotNameBytes of UTF-8 (never
-// inside a character); "NewBot" when nothing is left of a name that was not empty.
+// The name with every refused character dropped and cut to MaxBotNameBytes; "NewBot" when
+// nothing is left of a name that was not empty.
 QString CleanBotName(const QString& name, bool engineTokens);
 
 // Where a mod's own bot file is the only store of its bots, a name read that the rule changes
@@ -89,6 +98,17 @@ struct TFillOptions {
     bool Tab = false;       // "<TAB>" -> a TAB character
     bool RcBreak = false;   // "<RC>" -> a line break
     bool CrBreak = false;   // "<CR>" -> a line break
+    // The bot program's reader (mods/common/BotReaders.h): each field of the line is brought
+    // into what it takes ("<name>", "<skill>", "<team>", "<model>" by their rules, any other
+    // never empty nor with a blank). Null: the values go in as they are.
+    const BotReaders::TProfile* Reader = nullptr;
+    // The skill slider's range (a reader without a skill range of its own keeps to it) and the
+    // model written for one the programs cannot load.
+    int SkillLow = 0;
+    int SkillHigh = 5;
+    QString ModelDefault;
+    // The models are numbers (a class, a list index), not folder names.
+    bool NumberedModels = false;
 };
 
 // One bot's entry. The template is read once, left to right: each placeholder of the table is
@@ -97,8 +117,13 @@ struct TFillOptions {
 // holding "<CR>", "<TAB>" or "<skill>" is written as typed and never splits or fills the line;
 // line breaks inside a value are dropped. The result is one line, or several where the template
 // breaks it.
+// With a record, a placeholder bound to a slot (Slot) takes the record's value: the bot as the
+// window reads and shows it.
 QStringList FillTemplate(const QString& templ, const TPlaceholderTable& table,
-                         const TIniFile& store, int botNumber, const TFillOptions& options = {});
+                         const TIniFile& store, int botNumber, const TFillOptions& options = {},
+                         const TBot* record = nullptr);
+// One value of a line as the options' reader takes it (the placeholder's name says the field).
+QString ReaderValue(const TPlaceholder& p, const QString& value, const TFillOptions& options);
 
 // The gamedll line of liblist.gam: gamedll "<dll>".
 QString GameDllLine(const QString& dll);

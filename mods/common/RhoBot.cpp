@@ -1,6 +1,7 @@
 #include "mods/common/RhoBot.h"
 
 #include "mods/common/BotFiles.h"
+#include "mods/common/BotReaders.h"
 #include "mods/common/ModWriters.h"
 
 #include "platform/FileSys.h"
@@ -36,8 +37,11 @@ QStringList BotNames(const TIniFile& store, int spawnBots)
 {
     QStringList names;
     for (int i = 1; i <= spawnBots; ++i) {
-        // Rho-Bot finds a bot's file by the name botcycle.txt gives it: both are the same safe name.
-        names << BotFileName(store.ReadString(Section(i), QStringLiteral("nom"), QString()), i);
+        // Rho-Bot finds a bot's file by the name botcycle.txt gives it: both are the same safe
+        // name, and a name the game takes whole (the one name rule of every mod).
+        names << BotFileName(ModWriters::CleanBotName(store.ReadString(Section(i), QStringLiteral("nom"), QString()),
+                                                      false),
+                             i);
     }
     return names;
 }
@@ -93,12 +97,19 @@ QStringList BotLines(const TIniFile& store, int botNumber, const QString& name, 
     auto value = [&](const QString& key, const QString& def) { return store.ReadString(s, key, def); };
     // Colours, traits and weapon preferences are numbers: one that is none is the key left out.
     auto number = [&](const QString& key, const QString& def) { return ModWriters::StoredNumber(store, s, key, def); };
+    // The model as the window shows it, and one the game can load; a colour within 0..255.
+    QString model = value(QStringLiteral("modele"), QStringLiteral("gordon"));
+    if (flavour.ShownModel)
+        model = flavour.ShownModel(model);
+    auto colour = [&](const QString& key, const QString& def) {
+        return QString::number(qBound(0, number(key, def).toInt(), 255));
+    };
     QStringList lines{QStringLiteral("//"), QStringLiteral("// Rho-Bot name, model, and model colors"),
                       QStringLiteral("//"),
                       QStringLiteral("bot_name") + kTab2 + Quoted(name),
-                      QStringLiteral("bot_model") + kTab2 + Quoted(value(QStringLiteral("modele"), QStringLiteral("gordon"))),
-                      QStringLiteral("bot_top_color") + kTab2 + Quoted(number(QStringLiteral("param2"), flavour.TopDefault)),
-                      QStringLiteral("bot_bottom_color") + kTab2 + Quoted(number(QStringLiteral("param1"), flavour.BottomDefault)),
+                      QStringLiteral("bot_model") + kTab2 + Quoted(BotReaders::Model(model, QStringLiteral("gordon"))),
+                      QStringLiteral("bot_top_color") + kTab2 + Quoted(colour(QStringLiteral("param2"), flavour.TopDefault)),
+                      QStringLiteral("bot_bottom_color") + kTab2 + Quoted(colour(QStringLiteral("param1"), flavour.BottomDefault)),
                       QStringLiteral("//"), QStringLiteral("// Rho-Bot traits"), QStringLiteral("//")};
     for (const char* trait : {"jump", "accuracy", "aggression", "perception", "reflexes"})
         lines << QStringLiteral("bot_trait_") + QString::fromLatin1(trait) + kTab2 +

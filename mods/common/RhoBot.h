@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class TIniFile;
 
@@ -20,9 +21,13 @@ struct TFlavour {
     QString WeaponHeading;     // "// Rho-Bot weapons preferences"
     // Each weapon's line name (as written before the two TABs) and its [Bot i] key.
     QVector<QPair<QString, QString>> Weapons;
+    // The model the window shows for a stored one (the mod's model matched without regard to
+    // case, its default for one it lacks); unset: the stored one.
+    std::function<QString(const QString& stored)> ShownModel;
 };
 
-// The names the bots get, in order: [Bot i] "nom" as a safe file name (BotFileName), which
+// The names the bots get, in order: [Bot i] "nom" by the one name rule of every mod
+// (ModWriters::CleanBotName) and as a safe file name (BotFileName), which
 // botcycle.txt, the bot's file and its bot_name line all carry.
 QStringList BotNames(const TIniFile& store, int spawnBots);
 // The file name a bot's cfg gets: the name without path separators, "..", or characters a file

@@ -132,6 +132,8 @@ public:
     TCvarTable Cvars() const override;
     QStringList LiblistLines(const QString& dll) const override;
     ModWriters::TPlaceholderTable Placeholders(const QString& skillKey) const override;
+    // The default-skill slider starts at 0 ("Default").
+    int DefaultSkillLow() const override { return 0; }
     ModWriters::TFillOptions FillOptions() const override;
     QStringList BotFileHeader(const TBotFileContext& c) const override;
     bool EngineReadsBotLines() const override;

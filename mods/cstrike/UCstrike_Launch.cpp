@@ -2,6 +2,7 @@
 #include "mods/cstrike/UCstrike.h"
 
 #include "core/UInit.h"
+#include "mods/common/BotReaders.h"
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
@@ -21,17 +22,6 @@ const QString Akimbot = QStringLiteral("Akimbot");
 const QString ModKey = QStringLiteral("CStrike");
 
 namespace {
-
-// A skill as P.O.D.Bot takes it: a whole number within 0..100 (fallback when it is none).
-QString PodBotSkill(const QString& stored, const QString& fallback)
-{
-    bool ok = false;
-    const int v = stored.trimmed().toInt(&ok);
-    if (!ok)
-        return fallback;
-    return v < 0 || v > 100 ? QString::number(qBound(0, v, 100)) : stored.trimmed();
-}
-
 
 QString OnOff(const QString& text)
 {
@@ -128,7 +118,11 @@ QStringList BotProgramLines(const QString& bot, const TIniFile& store, const QSt
         return ModWriters::StoredNumber(store, kPlBotSection, QString::fromLatin1(key), QString::fromLatin1(def));
     };
     // The lowest skill is a number to the bot programs; a stored text is the default.
-    auto minSkill = [&] { return ModWriters::NumberOr(d("minskill", "1"), QStringLiteral("1")); };
+    // and the bot program takes it within its own range.
+    auto minSkill = [&] {
+        return BotReaders::HeaderSkill(BotReaders::For(bot), d("minskill", "1"), INT_MIN, INT_MAX,
+                                       QStringLiteral("1"));
+    };
     auto o = [&](const char* key, const char* def) {
         return store.ReadString(kPodSection, QString::fromLatin1(key), QString::fromLatin1(def));
     };
@@ -207,8 +201,8 @@ QStringList BotProgramLines(const QString& bot, const TIniFile& store, const QSt
         const QString folder = Logic().StoredWaypointFolder(store, bot);
         if (!folder.isEmpty())
             lines << QStringLiteral("wptfolder ") + folder;
-        lines << QStringLiteral("minbotskill ") + PodBotSkill(minSkill(), QStringLiteral("1"))
-              << QStringLiteral("maxbotskill ") + PodBotSkill(skill, QStringLiteral("0"))
+        lines << QStringLiteral("minbotskill ") + minSkill()
+              << QStringLiteral("maxbotskill ") + skill
               << QStringLiteral("jasonmode ") + OnOff(f("knifeonly", "0"))
               << QStringLiteral("botchat ") + OnOff(f("botchat", "0"))
               << QStringLiteral("botsfollowuser ") + n("bot_control", "0")
@@ -277,10 +271,7 @@ ModWriters::TPlaceholderTable TCstrike::Placeholders(const QString& skillKey) co
             const QString level = ModWriters::NumberOr(skill, QStringLiteral("1"));
             return level == QLatin1String("0") ? QStringLiteral("-1") : level;
         });
-    // P.O.D.Bot creates no bot at all for a skill outside 0..100 (-1 included).
-    if (UInit::SelectedBot == PodBot)
-        ModWriters::SetConvert(table, QStringLiteral("<skill>"),
-                               [](const QString& skill, int) { return PodBotSkill(skill, QStringLiteral("1")); });
+    // P.O.D.Bot's range (no bot at all for a skill outside 0..100) is its reader's (BotReaders).
     return table;
 }
 

@@ -298,6 +298,8 @@ bool TDeathmatch::WriteRhobotCfg(QString& error)
     flavour.SkillKey =
         QStringLiteral("skill") + mods.ReadString(UInit::SelectedBot, QStringLiteral("maxskill"), QStringLiteral("5"));
     flavour.WeaponHeading = QStringLiteral("// Rho-Bot weapons preferences");
+    const QStringList models = ChooserModels();
+    flavour.ShownModel = [this, models](const QString& stored) { return ShownModel(stored, models); };
     for (const auto& [line, key] :
          {std::pair{"bot_wp_crossbow", "CROSSBOW"}, std::pair{"bot_wp_crowbar", "CROWBAR"},
           std::pair{"bot_wp_egon", "EGON"}, std::pair{"bot_wp_gauss", "GAUSS"}, std::pair{"bot_wp_glock", "GLOCK"},

@@ -40,7 +40,10 @@ TModTraits DMCTraits()
     s.PageControl = QStringLiteral("PC_DMC");
     s.DefaultModel = QStringLiteral("gordon");
     s.DefaultSkill = QStringLiteral("1");
-    s.ModeleDefault = QStringLiteral("akedo");
+    // A bot stored without a model shows, saves and launches as the plain model (no Half-Life
+    // player model is named "akedo": the chooser would show nothing while the launch wrote
+    // another).
+    s.ModeleDefault = QStringLiteral("gordon");
     s.DefaultDll = QStringLiteral("dmc.dll");
     // The same rule as the other bot names, and no characters a file name cannot hold: Rho-DMC
     // names a file after each bot.
@@ -218,7 +221,8 @@ QStringList TDMC::BotFileHeader(const TBotFileContext& c) const
         using HpbBot::TSetting;
         // The chat rates as the store holds them, as Akimbot's are written.
         return QStringList{QStringLiteral("# ") + c.Template, QStringLiteral("pause 3"), QString(),
-                           QStringLiteral("botskill ") + Stored(s, "skill", "0")} +
+                           // The default skill as its slider shows it, within HPB Bot's 1..5.
+                           QStringLiteral("botskill ") + c.DefaultSkill} +
                HpbBot::SettingsLines(s, {TSetting::DontShoot, TSetting::Strafe, TSetting::Logo, TSetting::Reaction,
                                          TSetting::RandomColor}) +
                ModWriters::AkimbotRateLines(s);
@@ -280,6 +284,8 @@ bool TDMC::WriteRhobotCfg(QString& error)
     flavour.TopDefault = QStringLiteral("55");
     flavour.BottomDefault = QStringLiteral("105");
     flavour.WeaponHeading = QStringLiteral("// Rho-Bot DMC weapons preferences");
+    const QStringList models = ChooserModels();
+    flavour.ShownModel = [this, models](const QString& stored) { return ShownModel(stored, models); };
     for (const auto& [line, key] :
          {std::pair{"bot_wp_axe", "axe"}, std::pair{"bot_wp_grenadelauncher", "grenadelauncher"},
           std::pair{"bot_wp_lightning", "lightning"}, std::pair{"bot_wp_nailgun ", "nailgun"},

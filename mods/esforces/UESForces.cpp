@@ -16,6 +16,7 @@ TModTraits ESForcesTraits()
     TModTraits s;
     s.Key = QStringLiteral("ESForces");
     s.Prefix = QStringLiteral("ES");
+    s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Earth Special Forces");
     s.ActiveTitle = QStringLiteral("Earth's Special Forces");
     s.ShortName = QStringLiteral("ESF");

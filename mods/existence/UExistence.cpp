@@ -76,55 +76,6 @@ QStringList ClassNames(const QString& side)
     return {};
 }
 
-QStringList BotFileLines(const QString& bot, const QString& botTemplate, const TIniFile& store,
-                         const QString& maxSkill, const QString& defaultSkill, int spawnBot)
-{
-    const bool akimbot = bot == Akimbot;
-    QStringList lines{QStringLiteral("# ") + botTemplate, QStringLiteral("botskill ") + defaultSkill, QString()};
-    if (akimbot)
-        lines << ModWriters::AkimbotRateLines(store);
-
-    ModWriters::TPlaceholderTable table{
-        {QStringLiteral("<team>"), QStringLiteral("team"), QStringLiteral("5"),
-         [akimbot](const QString& stored, int) {
-             // Akimbot counts the sides the other way round.
-             if (akimbot)
-                 return stored.trimmed() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
-             return ModWriters::NumberOr(stored, QStringLiteral("5"));
-         }}};
-    table += ModWriters::TemplatePlaceholders(QStringLiteral("skill") + maxSkill, QStringLiteral("1"),
-                                              QStringLiteral("NewBot"), QStringLiteral("1"));
-    for (ModWriters::TPlaceholder& p : table)
-        if (p.Name == QLatin1String("<model>"))
-            p.Convert = [](const QString& model, int) { return ModWriters::NumberOr(model, QStringLiteral("1")); };
-    ModWriters::TFillOptions options;
-    options.CrBreak = true;
-
-    QString heldBack;
-    bool held = false;
-    for (int i = 1; i <= spawnBot; ++i) {
-        QStringList entry = ModWriters::FillTemplate(botTemplate, table, store, i, options);
-        QString line = entry.takeLast();
-        lines << entry;
-        if (akimbot && !held) {
-            const QString section = QStringLiteral("Bot ") + QString::number(i);
-            const QString side = table[0].Convert(store.ReadString(section, QStringLiteral("team"), QStringLiteral("5")), i);
-            const QString model = ModWriters::NumberOr(store.ReadString(section, QStringLiteral("modele"), QStringLiteral("1")),
-                                                       QStringLiteral("1"));
-            // One Agent of the second class joins last, on the mod's third side.
-            if (side == QLatin1String("2") && model == QLatin1String("2")) {
-                heldBack = QStringLiteral("addbot 3") + line.mid(8);
-                held = true;
-                line.clear();
-            }
-        }
-        lines << line << QStringLiteral("Pause 2");
-    }
-    if (akimbot)
-        lines << QStringLiteral("Pause 10") << heldBack << ModWriters::AkimbotLastLine();
-    return lines;
-}
-
 TExistence::TExistence() : TModLogic(ExistenceTraits()) {}
 
 TCvarTable TExistence::Cvars() const
@@ -145,8 +96,55 @@ TCvarTable TExistence::Cvars() const
 
 QStringList TExistence::BotFileLines(const TBotFileContext& c) const
 {
-    return UExistence::BotFileLines(c.Section, c.Template, c.Store, c.MaxSkill, c.DefaultSkill, c.SpawnBot);
+    const QString& bot = c.Section;
+    const QString& botTemplate = c.Template;
+    const TIniFile& store = c.Store;
+    const bool akimbot = bot == Akimbot;
+    QStringList lines{QStringLiteral("# ") + botTemplate, QStringLiteral("botskill ") + c.DefaultSkill, QString()};
+    if (akimbot)
+        lines << ModWriters::AkimbotRateLines(store);
+
+    ModWriters::TPlaceholderTable table{
+        {QStringLiteral("<team>"), QStringLiteral("team"), QStringLiteral("5"),
+         [akimbot](const QString& stored, int) {
+             // Akimbot counts the sides the other way round.
+             if (akimbot)
+                 return stored.trimmed() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+             return ModWriters::NumberOr(stored, QStringLiteral("5"));
+         }}};
+    table += ModWriters::TemplatePlaceholders(c.SkillKey, QStringLiteral("1"),
+                                              QStringLiteral("NewBot"), QStringLiteral("1"));
+    for (ModWriters::TPlaceholder& p : table)
+        if (p.Name == QLatin1String("<model>"))
+            p.Convert = [](const QString& model, int) { return ModWriters::NumberOr(model, QStringLiteral("1")); };
+    table = BindSlots(table, c.SkillKey);
+    ModWriters::TFillOptions options = ReaderOptions(c);
+    options.CrBreak = true;
+
+    QString heldBack;
+    bool held = false;
+    for (int i = 1; i <= c.SpawnBot; ++i) {
+        QStringList entry = BotEntry(c, botTemplate, table, options, i);
+        QString line = entry.takeLast();
+        lines << entry;
+        if (akimbot && !held) {
+            const TBot shown = StoredBot(store, i, c.SkillKey, MaxSkillOf(c.MaxSkill));
+            const QString side = table[0].Convert(shown[3], i);
+            const QString model = shown[1];
+            // One Agent of the second class joins last, on the mod's third side.
+            if (side == QLatin1String("2") && model == QLatin1String("2")) {
+                heldBack = QStringLiteral("addbot 3") + line.mid(8);
+                held = true;
+                line.clear();
+            }
+        }
+        lines << line << QStringLiteral("Pause 2");
+    }
+    if (akimbot)
+        lines << QStringLiteral("Pause 10") << heldBack << ModWriters::AkimbotLastLine();
+    return lines;
 }
+
 
 TStoreTable TExistence::BotStoreRows() const
 {

@@ -12,18 +12,15 @@ extern const QString Akimbot;   // "Akimbot"
 // The seven characters of a side ("1" Rebels, "2" Agents); any other side has none.
 QStringList ClassNames(const QString& side);
 
-// The bot file: "# " + template, the default skill and an empty line; Akimbot's rate lines; then
-// each bot's line followed by "Pause 2"; for Akimbot, whose sides are the other way round, the
-// first Agent (after the swap) of class 2 is held back to the end as "addbot 3 ..." after
-// "Pause 10", and the file ends with its waypoint-message line.
-QStringList BotFileLines(const QString& bot, const QString& botTemplate, const TIniFile& store,
-                         const QString& maxSkill, const QString& defaultSkill, int spawnBot);
-
 class TExistence : public TModLogic {
 public:
     TExistence();
 
     TCvarTable Cvars() const override;
+    // The bot file: "# " + template, the default skill and an empty line; Akimbot's rate lines;
+    // then each bot's line followed by "Pause 2"; for Akimbot, whose sides are the other way
+    // round, the first Agent (after the swap) of class 2 is held back to the end as
+    // "addbot 3 ..." after "Pause 10", and the file ends with its waypoint-message line.
     QStringList BotFileLines(const TBotFileContext& c) const override;
     TStoreTable BotStoreRows() const override;
     QStringList SideClassNames(const QString& side) const override { return ClassNames(side); }

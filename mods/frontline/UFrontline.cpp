@@ -122,7 +122,7 @@ QStringList TFrontline::LiblistLines(const QString& dll) const
 
 ModWriters::TPlaceholderTable TFrontline::Placeholders(const QString& skillKey) const
 {
-    // The side first, then the template's three; a value missing from the store is left empty.
+    // The side first, then the template's three, each filled from the bot as the window shows it.
     ModWriters::TPlaceholderTable table{
         {QStringLiteral("<team>"), QStringLiteral("team"), QString(),
          [](const QString& team, int) { return ModWriters::NumberOr(team, QString()); }}};

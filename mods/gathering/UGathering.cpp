@@ -28,6 +28,7 @@ TModTraits GatheringTraits()
     TModTraits s;
     s.Key = QStringLiteral("Gathering");
     s.Prefix = QStringLiteral("GA");
+    s.SkillsFromOne = true;   // the window's skill slider runs from 1
     s.Title = QStringLiteral("The Gathering");
     s.ShortName = QStringLiteral("Gathering ");
     s.PageControl = QStringLiteral("PC_Gathering");
@@ -295,6 +296,7 @@ void TGathering::ReadBotsIni()
         }
     }
     bots = contents.Bots;
+    MatchModelCase(bots);
     ListReadBots(*w);
     ShowFirstBot(*w);
 }

@@ -170,6 +170,7 @@ void TGoldeneye::ReadAddbotCfg()
         ModControls::SetSlider(w->defskill, ok ? qBound(1, skill, 5) : 1);
     }
     bots = read.Bots;
+    MatchModelCase(bots);
     ListReadBots(*w);
     ShowFirstBot(*w);
 }

@@ -517,8 +517,8 @@ QStringList TOp4::BotFileLines(const TBotFileContext& c) const
     lines << QStringLiteral(" ");
 
     using ModWriters::NumberOr;
-    // A bot the store lacks (more to spawn than stored) is the window's plain reading of one:
-    // an empty model or side would shift every argument after it.
+    // Each field is the bot as the window shows it (BindSlots), as the bot program takes it
+    // (ReaderOptions); a bot the store lacks is the window's plain reading of one.
     const auto inList = [](const QString& low, const QString& high, const QString& def) {
         return [low, high, def](const QString& v, int) {
             const int n = NumberOr(v, def).toInt();
@@ -542,10 +542,11 @@ QStringList TOp4::BotFileLines(const TBotFileContext& c) const
     };
     const QString chat = BotProperties::ScaleTrait(st.ReadString(kDefault, QStringLiteral("chatfreq"), QStringLiteral("10")), 10);
     table.append({QStringLiteral("<chat>"), QString(), QString(), [chat](const QString&, int) { return chat; }});
-    ModWriters::TFillOptions options;
+    ModWriters::TFillOptions options = ReaderOptions(c);
     options.Tab = true;
+    const ModWriters::TPlaceholderTable bound = BindSlots(table, c.SkillKey);
     for (int i = 1; i <= c.SpawnBot; ++i)
-        lines << ModWriters::FillTemplate(templ, table, st, i, options);
+        lines << BotEntry(c, templ, bound, options, i);
     if (c.Section == Akimbot)
         lines << ModWriters::AkimbotLastLine();
     return lines;

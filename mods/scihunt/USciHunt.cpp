@@ -184,6 +184,9 @@ bool ParseBotsFileLine(const QString& line, TBot& bot, QString* asRead)
     bot = TBot{};
     bot[0] = name;
     bot[1] = NextField(rest).trimmed();
+    // A bot without a model shows, saves and plays as the plain one.
+    if (bot[1].isEmpty())
+        bot[1] = QStringLiteral("gordon");
     bot[4] = NumberWithin(NextField(rest), 0, 255);
     const QString pants = NextField(rest);
     bot[3] = NumberWithin(pants, 0, 255);

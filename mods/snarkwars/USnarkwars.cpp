@@ -14,6 +14,7 @@ TModTraits SnarkwarsTraits()
     TModTraits s;
     s.Key = QStringLiteral("Snark_wars");
     s.Prefix = QStringLiteral("SW");
+    s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Snark Wars");
     s.ShortName = QStringLiteral("Snark Wars");
     s.DefaultModel = QStringLiteral("gordon");

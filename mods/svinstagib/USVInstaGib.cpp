@@ -20,6 +20,7 @@ TModTraits SVInstaGibTraits()
     TModTraits s;
     s.Key = QStringLiteral("SVInstaGib");
     s.Prefix = QStringLiteral("SV");
+    s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("SV Insta Gib");
     s.ShortName = QStringLiteral("SVInstaGib");
     s.DefaultModel = QStringLiteral("gordon");

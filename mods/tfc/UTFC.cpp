@@ -275,15 +275,18 @@ QStringList TTFC::LiblistLines(const QString& dll) const
 
 ModWriters::TPlaceholderTable TTFC::Placeholders(const QString& skillKey) const
 {
-    // The team first, then the template's three, then the store's chat rate; a value missing
-    // from the store (but the name) is left empty, and one that is no number too.
+    // The team first, then the template's three, then the store's chat rate; the launch fills
+    // team, class, name and skill from the bot as the window shows it.
     auto number = [](const QString& v, int) { return ModWriters::NumberOr(v, QString()); };
     ModWriters::TPlaceholderTable table{{QStringLiteral("<team>"), QStringLiteral("team"), QString(), number}};
     table += ModWriters::TemplatePlaceholders(skillKey, QString(), QStringLiteral("NewBot"));
     for (ModWriters::TPlaceholder& p : table)
         if (p.Name == QLatin1String("<model>"))
             p.Convert = number;
-    const QString chat = TIniFile(BotsIniPath()).ReadString(kDefault, QStringLiteral("chatfreq"), QString());
+    // The chat rate as its slider shows it (10 when missing or no number).
+    const QString chat = QString::number(
+        qBound(0, ModWriters::StoredNumber(TIniFile(BotsIniPath()), kDefault, QStringLiteral("chatfreq"),
+                                           QStringLiteral("10")).toInt(), 100));
     table.append({QStringLiteral("<chat>"), QString(), chat, number});
     return table;
 }

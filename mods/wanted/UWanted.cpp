@@ -31,6 +31,7 @@ TModTraits WantedTraits()
     TModTraits s;
     s.Key = QStringLiteral("Wantedhl");
     s.Prefix = QStringLiteral("WT");
+    s.SkillsFromOne = true;   // the window's skill slider runs from 1
     s.Title = QStringLiteral("Wanted !");
     s.ShortName = QStringLiteral("Wanted");
     s.PageControl = QStringLiteral("PC_Wanted");

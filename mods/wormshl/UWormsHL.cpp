@@ -19,6 +19,7 @@ TModTraits WormsTraits()
     TModTraits s;
     s.Key = QStringLiteral("WormsHL");
     s.Prefix = QStringLiteral("WO");
+    s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Worms HL");
     s.ShortName = QStringLiteral("Worms");
     s.PageControl = QStringLiteral("PC_WormsHL");
@@ -80,7 +81,7 @@ QStringList TWormsHL::LiblistLines(const QString& dll) const
 
 ModWriters::TPlaceholderTable TWormsHL::Placeholders(const QString& skillKey) const
 {
-    // A missing name is the plain one; a missing model or skill is left empty.
+    // A missing name is the plain one; model and skill are the bot as the window shows it.
     ModWriters::TPlaceholderTable table = TModLogic::Placeholders(skillKey);
     for (ModWriters::TPlaceholder& p : table)
         if (p.Name == QStringLiteral("<name>"))

@@ -339,9 +339,9 @@ TEST_F(ActionTest, AkimbotGetsNoBotsInGameCfgAndTheTemplateFile)
     ASSERT_TRUE(RunWriters(error)) << error.toStdString();
     EXPECT_FALSE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("game.cfg"))));
     EXPECT_EQ(ModBytes(QStringLiteral("bot.cfg")),
-              Crlf({"# addbot <model> <name> <skill>", "pause 3", "", "botskill 0", " ",
+              Crlf({"# addbot <model> <name> <skill>", "pause 3", "", "botskill 1", " ",
                     "bot_chat_percent 5", "bot_taunt_percent 20", "bot_whine_percent 10",
-                    "addbot bond Alpha 0", "disablebotwaypointmessage"}));
+                    "addbot bond Alpha 1", "disablebotwaypointmessage"}));
 
     auto w = Open();
     EXPECT_LT(w->AC_PC_Bot->indexOf(w->AC_TS_BotBehav), 0);

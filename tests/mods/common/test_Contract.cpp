@@ -28,9 +28,12 @@
 #include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -733,6 +736,257 @@ TEST_P(ModContract, AStoredStartMapIsCheckedBeforeAnyFileIsWritten)
         EXPECT_TRUE(error.endsWith(where)) << error.toStdString();
         EXPECT_EQ(AllFiles(), files) << "nothing written";
     }
+}
+
+// ---- What each bot program's reader takes (bots.md), for the written-fields table below.
+
+struct TReaderModel {
+    bool Range = false;   // false: the window's range (a program without public source)
+    int Low = 0;
+    int High = 0;
+    QVector<int> Keeps;   // values outside the range with a meaning of their own
+    QVector<int> Teams;   // P.O.D.Bot's sides
+    int ClassLow = INT_MIN;
+    int ClassHigh = INT_MAX;
+    bool Engine = false;  // the console reads the line
+};
+
+TReaderModel ReaderModel(const QString& bot)
+{
+    TReaderModel r;
+    if (QStringList{"HPB Bot", "FoxBot", "Akimbot", "OddBot", "TeamBot"}.contains(bot))
+        r = {true, 1, 5, {0}};
+    else if (bot == QLatin1String("JoeBot"))
+        r = {true, 1, 100, {0, -1}};
+    else if (bot == QLatin1String("RealBot:AI"))
+        r = {true, 0, 10, {-1}, {}, INT_MIN, INT_MAX, true};
+    else if (bot == QLatin1String("P.O.D.Bot"))
+        r = {true, 0, 100, {}, {1, 2, 5}, 1, 5};
+    return r;
+}
+
+// A line as the HPB-style readers split it: a run of blanks (or TABs) is one separator.
+QStringList ReaderFields(const QString& line)
+{
+    return line.split(QRegularExpression(QStringLiteral("[ \t]+")), Qt::SkipEmptyParts);
+}
+
+bool TakenName(const QString& name, bool engine)
+{
+    if (name.isEmpty() || name.size() > 30)
+        return false;
+    for (const QChar c : name)
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || QStringLiteral("\"';").contains(c) ||
+            (engine && QStringLiteral("(){},:").contains(c)))
+            return false;
+    return true;
+}
+
+bool LoadableModel(const QString& model)
+{
+    return !model.isEmpty() && model.toUtf8().size() <= 31 && TakenName(model.left(30), false) &&
+           !model.contains(QLatin1Char(' '));
+}
+
+// One store no window wrote: no team, class or model keys for some bots, skills beyond both ends
+// and letters, a 31-byte name and non-ASCII ones, a model with a blank, one of 40 bytes and one
+// with a non-ASCII letter.
+QByteArray AwkwardStore(const QString& skillKey)
+{
+    const QByteArray k = skillKey.toUtf8();
+    return "[Default]\r\nnumbot=4\r\nspawnbot=4\r\n" + k + "=99999999999999999999\r\n"
+           "[Bot 1]\r\nnom=Abcdefghijklmnopqrstuvwxyz01234\r\nmodele=my model\r\n" + k + "=99999999999999999999\r\n"
+           "[Bot 2]\r\nnom=Zo\xC3\xABRen\xC3\xA9" "e\r\nmodele=abcdefghijabcdefghijabcdefghijabcdefghij\r\n" + k + "=-7\r\n"
+           "[Bot 3]\r\nnom=\xC3\x98ystein B\xC3\xB8\r\n" + k + "=abc\r\n"
+           "[Bot 4]\r\nnom=\xE5\xA4\xAA\xE9\x83\x8E" "Delta\r\nmodele=gr\xC3\xBCn\r\n" + k + "=3\r\n";
+}
+
+// What the window shows for a bot: its name, model chooser and skill slider.
+struct TShownBot {
+    QString Name;
+    QString Model;
+    int ModelIndex = -1;
+    int Skill = 0;
+};
+
+// Every bot line a launch writes from a store no window wrote, for every mod and each bot
+// program its Mods file offers: each field is one its reader takes (no empty field, no blank
+// inside one, a skill in range, a printable name within 30 bytes, a loadable model) and the value
+// the window shows for that store. The duplicate-name and start-map checks are tested apart.
+TEST_P(ModContract, EveryWrittenBotFieldIsTheShownValueAndOneItsReaderTakes)
+{
+    for (const QString& bot : OfferedBots(Row())) {
+        if (bot.isEmpty())
+            continue;   // no bot store: the mod's own file is its store
+        SCOPED_TRACE(bot.toStdString());
+        TModTestEnv env(GetParam(), FolderOf(Row()), QString());
+        Prepare(env, Row());
+        UInit::SelectedBot = bot;
+        Install(env, Row(), bot);
+        const TIniFile mods(UInit::ModsIniPath(Row().ListKey));
+        if (!mods.ReadString(bot, QStringLiteral("BotEditor"), QString()).isEmpty())
+            continue;   // its own editor writes its file
+        QString templ = mods.ReadString(bot, QStringLiteral("addbot"), QString());
+        templ.replace(QStringLiteral("<TAB>"), QStringLiteral("\t"));
+        QString storePath;
+        QString skillKey;
+        if (auto probe = Open()) {
+            storePath = probe->Logic().BotsIniPath();
+            skillKey = probe->Logic().SkillKeyFor(mods.ReadString(bot, QStringLiteral("maxskill"),
+                                                                  probe->Logic().Traits().MaxSkillDefault));
+            if (!probe->ListBot)
+                continue;
+        }
+        env.Program.AddFile(QDir(env.Program.Root()).relativeFilePath(storePath), AwkwardStore(skillKey));
+        TIniFile::FlushCache();
+        env.Dialogs.Clear();
+
+        // The launch, from the files alone.
+        QString error;
+        ASSERT_TRUE(Row().Hooks.LaunchWriters(error)) << error.toStdString();
+
+        // What the window shows for the same store.
+        QVector<TShownBot> shown;
+        int shownDefaultSkill = -1;
+        int windowMax = 5;
+        if (auto w = Open()) {
+            for (int i = 0; i < w->ListBot->count(); ++i) {
+                w->ListBot->setCurrentRow(i);
+                w->Logic().ShowBot();
+                TShownBot b;
+                b.Name = w->botname ? w->botname->text() : QString();
+                if (w->botmodel) {
+                    b.Model = w->botmodel->currentText();
+                    b.ModelIndex = w->botmodel->currentIndex();
+                }
+                b.Skill = w->Botskill ? w->Botskill->value() : 0;
+                shown << b;
+            }
+            if (w->defskill)
+                shownDefaultSkill = w->defskill->value();
+            if (w->Botskill)
+                windowMax = w->Botskill->maximum();
+        }
+        TIniFile::FlushCache();
+
+        // Rho-Bot's files: one name per bot, the shown one.
+        const QString cycle = env.ModFile(QStringLiteral("botcycle.txt"));
+        if (templ.isEmpty() && TModTestEnv::Exists(cycle)) {
+            const QStringList names = QString::fromUtf8(TModTestEnv::Read(cycle)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            ASSERT_EQ(names.size(), shown.size());
+            for (int i = 0; i < names.size(); ++i) {
+                EXPECT_TRUE(TakenName(names[i], false)) << GetParam().toStdString() << " / " << bot.toStdString()
+                                                        << ": name written " << names[i].toStdString();
+                EXPECT_EQ(names[i], shown[i].Name) << GetParam().toStdString() << " / " << bot.toStdString()
+                                                   << ": name written and shown";
+            }
+            continue;
+        }
+        if (!templ.contains(QLatin1String("<name>")) || templ.contains(QLatin1String("<CR>")))
+            continue;   // the program names its bots itself
+
+        const TReaderModel reader = ReaderModel(bot);
+        const QStringList fields = ReaderFields(templ);
+        const QString rel = mods.ReadString(bot, QStringLiteral("botfile"), QStringLiteral("bot.cfg"))
+                                .replace(QLatin1Char('\\'), QLatin1Char('/'));
+        // The folder the launch wrote to (a bot program may move the mod's folder: HL Deathmatch's "path").
+        const QString file = QDir::cleanPath(FileSys::Resolve(Row().Dir) + QLatin1Char('/') + rel);
+        const QStringList lines = QString::fromUtf8(TModTestEnv::Read(file)).split(QStringLiteral("\r\n"));
+        auto fail = [&](const char* field, const QString& written, const QString& seen) {
+            return GetParam().toStdString() + " / " + bot.toStdString() + ": " + field + " written \"" +
+                   written.toStdString() + "\", shown \"" + seen.toStdString() + "\"";
+        };
+        // A placeholder's field, and its value in a written line (the template's own text around
+        // it in the same field taken off: "=<name>").
+        auto fieldOf = [&fields](const QString& placeholder) -> qsizetype {
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                if (fields[i].contains(placeholder))
+                    return i;
+            return -1;
+        };
+        auto valueOf = [&fields](const QStringList& got, qsizetype i, const QString& placeholder) {
+            const qsizetype p = fields[i].indexOf(placeholder);
+            QString v = got[i];
+            if (v.startsWith(fields[i].left(p)))
+                v = v.mid(p);
+            const QString tail = fields[i].mid(p + placeholder.size());
+            if (!tail.isEmpty() && v.endsWith(tail))
+                v.chop(tail.size());
+            return v;
+        };
+        const QString head = fields[0].left(fields[0].indexOf(QLatin1Char('<')));
+        int checked = 0;
+        for (const QString& line : lines) {
+            const QStringList got = ReaderFields(line);
+            if (got.isEmpty() || line.startsWith(QLatin1Char('#')) ||
+                !(fields[0].contains(QLatin1Char('<')) ? got[0].startsWith(head) : got[0] == fields[0]))
+                continue;
+            if (line.startsWith(QLatin1String("botskill "))) {
+                if (reader.Range && shownDefaultSkill >= 0) {
+                    const int header = got.value(1).toInt();
+                    EXPECT_EQ(header, qBound(reader.Low, shownDefaultSkill, reader.High))
+                        << fail("botskill", got.value(1), QString::number(shownDefaultSkill));
+                }
+                continue;
+            }
+            // Every field where the template has it: an empty one, or one with a blank, would
+            // move every later argument one place left.
+            ASSERT_EQ(got.size(), fields.size()) << fail("line", line, templ);
+            const QString name = valueOf(got, fieldOf(QStringLiteral("<name>")), QStringLiteral("<name>"));
+            const auto it = std::find_if(shown.cbegin(), shown.cend(), [&](const TShownBot& b) { return b.Name == name; });
+            EXPECT_TRUE(TakenName(name, reader.Engine)) << fail("name", name, QString());
+            ASSERT_NE(it, shown.cend()) << fail("name", name, QString());
+            ++checked;
+            if (const qsizetype at = fieldOf(QStringLiteral("<skill>")); at >= 0) {
+                const QString v = valueOf(got, at, QStringLiteral("<skill>"));
+                bool ok = false;
+                const int skill = v.toInt(&ok);
+                EXPECT_TRUE(ok) << fail("skill", v, QString::number(it->Skill));
+                int want = it->Skill;
+                if (bot == QLatin1String("RealBot:AI") && want == 0)
+                    want = -1;   // "Default": RealBot draws one of its own
+                if (reader.Range && !reader.Keeps.contains(want))
+                    want = qBound(reader.Low, want, reader.High);
+                EXPECT_EQ(skill, want) << fail("skill", v, QString::number(it->Skill));
+                if (!reader.Range)
+                    EXPECT_TRUE(skill >= 0 && skill <= windowMax) << fail("skill", v, QString::number(it->Skill));
+            }
+            if (const qsizetype at = fieldOf(QStringLiteral("<model>")); at >= 0) {
+                const QString v = valueOf(got, at, QStringLiteral("<model>"));
+                if (Row().Profile.ModelStorage == TModelStorage::Name) {
+                    EXPECT_TRUE(LoadableModel(v)) << fail("model", v, it->Model);
+                    // The readers lower-case a model before they look its folder up.
+                    if (!it->Model.isEmpty())
+                        EXPECT_EQ(v.toLower(), it->Model.toLower()) << fail("model", v, it->Model);
+                } else {
+                    bool ok = false;
+                    const int number = v.toInt(&ok);
+                    EXPECT_TRUE(ok) << fail("class", v, it->Model);
+                    EXPECT_TRUE(number >= reader.ClassLow && number <= reader.ClassHigh) << fail("class", v, it->Model);
+                }
+            }
+            if (const qsizetype at = fieldOf(QStringLiteral("<team>")); at >= 0) {
+                const QString v = valueOf(got, at, QStringLiteral("<team>"));
+                bool ok = false;
+                const int team = v.toInt(&ok);
+                EXPECT_TRUE(ok) << fail("team", v, QString());
+                if (!reader.Teams.isEmpty())
+                    EXPECT_TRUE(reader.Teams.contains(team)) << fail("team", v, QString());
+            }
+        }
+        EXPECT_EQ(checked, shown.size()) << GetParam().toStdString() << " / " << bot.toStdString()
+                                         << ": bot lines read back from " << file.toStdString();
+    }
+}
+
+// The launch reads a bot's skill without a window, from the traits; the window's slider must
+// start where the traits say, or a skill would be saved as one value and launched as another.
+TEST_P(ModContract, TheSkillSliderStartsWhereTheLaunchReadsSkillsFrom)
+{
+    auto w = Open();
+    ASSERT_TRUE(w);
+    if (w->Botskill)
+        EXPECT_EQ(w->Botskill->minimum(), w->Logic().BotSkillLow()) << GetParam().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMod, ModContract, ::testing::ValuesIn(RegisteredMods()), ModName);

@@ -119,7 +119,7 @@ TEST_F(MapsVariants, AListenServerGetsAtMostThirtyOneBots)
         QString error;
         ASSERT_TRUE(logic.WriteBotCfg(error)) << error.toStdString();
         const QByteArray bytes = TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-        EXPECT_EQ(bytes.split('\n').count("addbot \r"), bots) << dedicated;
+        EXPECT_EQ(bytes.split('\n').count("addbot NewBot\r"), bots) << dedicated;
     }
 }
 

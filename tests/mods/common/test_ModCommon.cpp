@@ -139,17 +139,15 @@ TEST(BotNames, OneRuleForEveryFileAndTheEngineRuleWhereTheConsoleReadsTheLine)
         {"tab\there", false, "tabhere"},
         {"(x),{y}:z", false, "(x),{y}:z"},
         {"(x),{y}:z", true, "xyz"},
-        {"Caf\xC3\xA9", false, "Caf\xC3\xA9"},
+        // The HPB-style readers mangle every byte from 0x80 up: names are printable ASCII.
+        {"Caf\xC3\xA9", false, "Caf"},
         {"Caf\xC3\xA9", true, "Caf"},
         {"' ; '", false, "NewBot"},
         {"", false, ""},
-        {"1234567890123456789012345678901234", false, "1234567890123456789012345678901"},
-        // Thirty bytes of a three-byte letter fit; the eleventh would make 33.
-        {"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
-         "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", false,
-         "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
-         "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
-        // A letter outside the basic plane is kept or dropped whole, never halved.
+        // Thirty bytes: a 31st would reach the HPB-style readers with a stray byte after it.
+        {"1234567890123456789012345678901234", false, "123456789012345678901234567890"},
+        {"\xE2\x82\xAC\xE2\x82\xAC", false, "NewBot"},
+        // A letter outside the basic plane is dropped whole, never halved.
         {"abcdefghijklmnopqrstuvwxyz01\xF0\x9F\x98\x80", false, "abcdefghijklmnopqrstuvwxyz01"},
     };
     for (const auto& c : cases)

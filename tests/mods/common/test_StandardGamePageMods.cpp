@@ -182,10 +182,11 @@ TEST_P(StandardGamePageMods, ALaunchFromAHandEditedStoreWritesFilesTheReadersTak
         if (l.startsWith("addbot "))
             bots << l;
     }
-    EXPECT_TRUE(lines.contains("botskill 0\r"));
+    // Letters in the default skill: the slider's low end.
+    EXPECT_TRUE(lines.contains("botskill 1\r"));
     ASSERT_EQ(bots.size(), 31);   // the host takes the 32nd slot
     EXPECT_EQ(bots.mid(0, 3), (QList<QByteArray>{"addbot gina BigBob 2\r",
-                                                 "addbot gordon Abcdefghijklmnopqrstuvwxyz01234 1\r",
+                                                 "addbot gordon Abcdefghijklmnopqrstuvwxyz0123 1\r",
                                                  "addbot barney Quite 5\r"}));
     EXPECT_EQ(bots.last(), "addbot gina B31 3\r");
 

@@ -77,7 +77,8 @@ TEST(PlainSkillKey, StoreReadsUncutAndEveryWriterUsesThePlainKey)
     ASSERT_TRUE(logic.WriteBotCfg(error)) << error.toStdString();
     const QByteArray botcfg = TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg")));
     EXPECT_TRUE(botcfg.contains("botskill 3\r\n")) << botcfg.constData();
-    EXPECT_TRUE(botcfg.endsWith("addbot Alpha 9\r\naddbot Beta 0\r\n")) << botcfg.constData();
+    // The launch writes the skill the slider shows: its maximum.
+    EXPECT_TRUE(botcfg.endsWith("addbot Alpha 5\r\naddbot Beta 0\r\n")) << botcfg.constData();
 }
 
 TEST(RadioPairRow, OnlyAOneTicksTheFirstAndDefaultsTickTheChosenOne)

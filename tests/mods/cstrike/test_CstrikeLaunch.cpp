@@ -164,8 +164,8 @@ TEST_F(CstrikeLaunch, PodBotFilesByteForByte)
                     "botsfollowuser 2", "detailnames on", "inhumanturns on", "collectexperience off",
                     "shootthruwalls off", "usespeech on", "botvotekick off", "botspray off",
                     "maxweaponpickup 3", "timer_sound 1.0", "timer_pickup 0", "timer_grenade 0.5",
-                    "omg imonmars", "omg imstoned", "addbot 55 5 2 Alpha", "addbot 90 2 0 Bravo",
-                    "addbot 1 5 1 NewBot"}));
+                    "omg imonmars", "omg imstoned", "addbot 55 5 2 Alpha", "addbot 90 2 1 Bravo",
+                    "addbot 0 5 1 NewBot"}));
 }
 
 TEST_F(CstrikeLaunch, PodBotTimerWithoutANumberIsLeftToTheBot)
@@ -226,7 +226,7 @@ TEST_F(CstrikeLaunch, DefaultSkillBotLeavesTheLevelToTheBotProgram)
         const char* Entry;
     } cases[] = {
         // P.O.D.Bot makes no bot of a skill outside 0..100: its "Default" is written as stored.
-        {UCstrike::PodBot, "skill100", "cstrike/PODBot/podbot.cfg", "addbot 0 5 0 Zed"},
+        {UCstrike::PodBot, "skill100", "cstrike/PODBot/podbot.cfg", "addbot 0 5 1 Zed"},
         {UCstrike::RealBot, "skill10", "realbot/bot.cfg", "realbot add 5 -1 0 Zed"},
         {UCstrike::JoeBot, "skill100", "cstrike/joebot/bot.cfg", "addbot 5 0 Zed 0"},
     };
@@ -257,7 +257,7 @@ TEST_F(CstrikeLaunch, PodBotSkillsStayWithinWhatItAccepts)
     ASSERT_TRUE(RunWriters(error)) << error.toStdString();
     const QByteArray file = TModTestEnv::Read(Env.HL.Path(QStringLiteral("cstrike/PODBot/podbot.cfg")));
     for (const char* line : {"\r\nminbotskill 0\r\n", "\r\nmaxbotskill 100\r\n", "\r\naddbot 100 1 1 A\r\n",
-                             "\r\naddbot 0 1 1 B\r\n", "\r\naddbot 1 1 1 C\r\n"})
+                             "\r\naddbot 0 1 1 B\r\n", "\r\naddbot 0 1 1 C\r\n"})
         EXPECT_TRUE(file.contains(line)) << line << "\n" << file.toStdString();
 }
 

@@ -56,9 +56,9 @@ TEST_F(DeathmatchLaunch, EveryBotProgramOfTheShippedModsFile)
          "addbot barney Ann 2\r\naddbot helmet Rex 4\r\ndisablebotwaypointmessage\r\n"},
         {"HPB Bot", "dlls\\hpb_bot.dll", "valve/bot.cfg",
          "bot_reaction_time 1\r\nrandom_color 1\r\nbot_chat_percent 30\r\nbot_taunt_percent 25\r\n"
-         "bot_whine_percent 15\r\naddbot barney Ann 2 9 7\r\naddbot helmet Rex 4 1 1\r\n"},
+         "bot_whine_percent 15\r\naddbot barney Ann 2 9 7\r\naddbot helmet Rex 4 0 0\r\n"},
         {"Jumbot", "..\\jumbot\\dlls\\jumbot.dll", "jumbot/bots.cfg",
-         "addbot barney Ann 2 9 7\r\naddbot helmet Rex 4 1 1\r\n"},
+         "addbot barney Ann 2 9 7\r\naddbot helmet Rex 4 0 0\r\n"},
         {"OddBot", "dlls\\oddbot.dll", "valve/bot.cfg",
          "bot_chat 30\r\nbotskill 3\r\naddbot barney Ann 2\r\naddbot helmet Rex 4\r\n"},
         {"Parabot", "..\\Parabot\\dlls\\parabot.dll", "Parabot/valve/addbots.cfg", "addbot\r\naddbot\r\n"},
@@ -142,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TTemplateCase{"EveryPlaceholder",
                       "a <number> <model> <name> <shirt> <pants> <skill> <accuracy> <aggression> <perception> <chat>",
-                      "2", "a 1 barney Ann 9 7 2 6 10 2 4\r\na 2 helmet Rex 1 1 4 1 1 1 4\r\n"},
+                      "2", "a 1 barney Ann 9 7 2 6 10 2 4\r\na 2 helmet Rex 0 0 4 1 1 1 4\r\n"},
         TTemplateCase{"SecondOccurrenceStays", "addbot <name> <name> <x>", "1", "addbot Ann <name> <x>\r\n"},
         TTemplateCase{"RcSplitsAndTabsEverywhere", "addbot <name><RC>say<TAB>hi<TAB><RC>", "1",
                       "addbot Ann\r\nsay\thi\t\r\n\r\n"},
         TTemplateCase{"EmptyTemplateOneEmptyLinePerBot", "", "2", "\r\n\r\n"},
         TTemplateCase{"MissingBotTakesTheLaunchDefaults", "addbot <model> <name> <skill> <shirt> <pants>", "3",
-                      "addbot barney Ann 2 9 7\r\naddbot helmet Rex 4 1 1\r\naddbot gordon NewBot 1 1 1\r\n"},
+                      "addbot barney Ann 2 9 7\r\naddbot helmet Rex 4 0 0\r\naddbot gordon NewBot 0 0 0\r\n"},
         TTemplateCase{"AListenServerKeepsTheHostsSlot", "b", "40",
                       "b\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\n"
                       "b\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\nb\r\n"}),

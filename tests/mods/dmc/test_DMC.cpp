@@ -119,12 +119,12 @@ TEST_F(DMCLaunch, EveryBotProgramOfTheShippedModsFile)
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"Akimbot", "dmc/bot.cfg",
          "botdontshoot 1\r\nbot_chat_percent 30\r\nbot_taunt_percent 25\r\nbot_whine_percent 15\r\n"
-         "addbot barney Ann 2\r\naddbot gordon Rex \r\ndisablebotwaypointmessage\r\n"},
+         "addbot barney Ann 2\r\naddbot gordon Rex 0\r\ndisablebotwaypointmessage\r\n"},
         {"HPB Bot", "dmc/bot.cfg",
          "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 3\r\nbotdontshoot 1\r\n"
          "bot_strafe_percent 11\r\nbot_logo_percent 22\r\nbot_reaction_time 2\r\nrandom_color 1\r\n"
          "bot_chat_percent 30\r\nbot_taunt_percent 25\r\nbot_whine_percent 15\r\n"
-         "addbot barney Ann 2\r\naddbot gordon Rex \r\n"},
+         "addbot barney Ann 2\r\naddbot gordon Rex 0\r\n"},
         {"Parabot", "Parabot/dmc/addbots.cfg", "addbot\r\naddbot\r\n"},
         {"RCBot", "rcbot/bot_config.ini",
          "allow_spammers 1\nspammer_percent 12\nbot_chat_percent 30\nuse_astar 1\nmin_bot_skill 1\n"
@@ -168,7 +168,7 @@ TEST_F(DMCLaunch, TemplatePlaceholdersScaleTheTraits)
     QString error;
     ASSERT_TRUE(UDMC::Logic().LaunchWriters(error)) << error.toStdString();
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("t.cfg"))),
-              QByteArray("a barney Ann 2 6 1 1 4\t<name> <RC>\r\na gordon Rex  1 1 1 4\t<name> <RC>\r\n"));
+              QByteArray("a barney Ann 2 6 1 1 4\t<name> <RC>\r\na gordon Rex 0 1 1 1 4\t<name> <RC>\r\n"));
 }
 
 class DMCWindow : public TModFixture<> {

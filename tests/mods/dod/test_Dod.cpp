@@ -181,7 +181,7 @@ TEST_P(DodBinds, ABindNeedsBothAKeyAndACommand)
     const QString config = Env.HL.AddFile(QStringLiteral("dod/config.cfg"), "name \"Me\"\r\n");
     QString error;
     ASSERT_TRUE(UDod::Logic().LaunchWriters(error)) << error.toStdString();
-    QByteArray expected = "# addbot <name>\r\nbotskill 0\r\npause 3\r\n\r\n";
+    QByteArray expected = "# addbot <name>\r\nbotskill 1\r\npause 3\r\n\r\n";
     if (*c.MenuLine)
         expected += QByteArray(c.MenuLine) + "\r\n";
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg"))), expected + "addbot Zed\r\n");
@@ -230,8 +230,8 @@ TEST_F(Dod, BotEntriesWriteAutoAsFiveSplitAtCrAndKeepSecondPlaceholders)
     ASSERT_TRUE(UDod::Logic().WriteBotCfg(error)) << error.toStdString();
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"# addbot <team> <model><CR>name <name> <skill> <skill>", "botskill 3", "pause 3", "",
-                    "addbot 5 2", "name A 4 <skill>", "addbot 5 1", "name B 1 <skill>", "addbot 2 5",
-                    "name C 1 <skill>", "addbot 5 1", "name NewBot 1 <skill>"}));
+                    "addbot 5 2", "name A 4 <skill>", "addbot 5 0", "name B 0 <skill>", "addbot 2 5",
+                    "name C 1 <skill>", "addbot 5 0", "name NewBot 0 <skill>"}));
 }
 
 // ---------------------------------------------------------------- the window

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Default]\r\nnumbot=0\r\nskill5=3\r\nspawnbot=1\r\n",
                      kAkimbotHead + Crlf({"botskill 3", " ", "bot_chat_percent 10",
                                           "bot_taunt_percent 20", "bot_whine_percent 10",
-                                          "addbot 0  ", "disablebotwaypointmessage"})},
+                                          "addbot 0 NewBot 0", "disablebotwaypointmessage"})},
         // Another bot program gets no Akimbot lines; its BotEditor does not stop the file.
         TBotFileCase{"OtherBotWithEditor",
                      "dll=dlls\\other.dll\r\nmaxskill=10\r\nBotEditor=edit.exe\r\n"

@@ -196,22 +196,24 @@ TEST_P(ExistenceBotFile, EveryBotIsFollowedByItsPause)
 INSTANTIATE_TEST_SUITE_P(
     Templates, ExistenceBotFile,
     ::testing::Values(
+        // A bot without side, class or skill keys is written as the window shows it: no side,
+        // no class, "Default" skill (0).
         TBotFileCase{"OtherBotTwoBots", "Other Bot", "addbot <team> <model> <name> <skill>",
                      "[Bot 1]\r\nnom=A\r\nteam=1\r\nmodele=3\r\nskill5=4\r\n[Bot 2]\r\nnom=B\r\nteam=0\r\n",
-                     "addbot 1 3 A 4|Pause 2|addbot 0 1 B 1|Pause 2"},
+                     "addbot 1 3 A 4|Pause 2|addbot 0 0 B 0|Pause 2"},
         TBotFileCase{"TwoLineBreaks", "Other Bot", "addbot <team><CR>name <name><CR>skill <skill>",
                      "[Bot 1]\r\nnom=A\r\nteam=2\r\n",
-                     "addbot 2|name A|skill 1|Pause 2|addbot 5|name NewBot|skill 1|Pause 2"},
+                     "addbot 2|name A|skill 0|Pause 2|addbot 0|name NewBot|skill 0|Pause 2"},
         TBotFileCase{"UnknownTagAndSecondPlaceholder", "Other Bot", "addbot <name> <rank> <name>",
                      "[Bot 1]\r\nnom=A\r\n", "addbot A <rank> <name>|Pause 2|addbot NewBot <rank> <name>|Pause 2"},
         // Akimbot: side 1 is written 2, every other side 1; the first bot that ends on side 2
         // with class 2 waits for the end.
         TBotFileCase{"AkimbotSwapAndHeldBack", "Akimbot", "addbot <team> <model> <name> <skill>",
                      "[Bot 1]\r\nnom=A\r\nteam=2\r\nmodele=2\r\n[Bot 2]\r\nnom=B\r\nteam=1\r\nmodele=2\r\n",
-                     "addbot 1 2 A 1|Pause 2||Pause 2|Pause 10|addbot 3 2 B 1|disablebotwaypointmessage"},
+                     "addbot 1 2 A 0|Pause 2||Pause 2|Pause 10|addbot 3 2 B 0|disablebotwaypointmessage"},
         TBotFileCase{"AkimbotNothingHeldBack", "Akimbot", "addbot <team> <model> <name> <skill>",
                      "[Bot 1]\r\nnom=A\r\nteam=0\r\nmodele=2\r\n[Bot 2]\r\nnom=B\r\nteam=1\r\nmodele=3\r\n",
-                     "addbot 1 2 A 1|Pause 2|addbot 2 3 B 1|Pause 2|Pause 10||disablebotwaypointmessage"}),
+                     "addbot 1 2 A 0|Pause 2|addbot 2 3 B 0|Pause 2|Pause 10||disablebotwaypointmessage"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------- the spawn bind

@@ -170,7 +170,7 @@ TEST_P(FirearmsBotFile, WritesWhatTheBotProgramReads)
     }
 }
 
-const QByteArray kPlainHeader = Crlf({"# addbot <team> <weapon> <name> <skill>", "pause 2", "", "botskill 0", " "});
+const QByteArray kPlainHeader = Crlf({"# addbot <team> <weapon> <name> <skill>", "pause 2", "", "botskill 1", " "});
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FirearmsBotFile,

@@ -168,15 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Bot 2]\r\nnom=Ben\r\nteam=1\r\nmodele=6\r\nskill5=4\r\n"
                      "[Bot 3]\r\nnom=Cid\r\nteam=2\r\nmodele=5\r\nskill5=5\r\n",
                      Crlf({"# addbot <team> <model> <name> <skill>", "pause 3", "", "botskill 3", " ",
-                           "addbot 5 2 Ann 1", "addbot 1 6 Ben 4", "addbot 2 5 Cid 5", "addbot 5 0 NewBot 1"})},
+                           "addbot 5 2 Ann 1", "addbot 1 6 Ben 4", "addbot 2 5 Cid 5", "addbot 5 0 NewBot 0"})},
         TBotFileCase{"BindWithKeyAndCommand", kTeamTemplate, "[Default]\r\nspawnbot=0\r\nbotmenu=F5\r\n",
-                     Crlf({"# addbot <team> <model> <name> <skill>", "pause 3", "", "botskill 0",
+                     Crlf({"# addbot <team> <model> <name> <skill>", "pause 3", "", "botskill 1",
                            "bind \"F5\" \"botmenu\"", " "})},
         TBotFileCase{"NoBindWithoutCommand", "addbot=addbot <team> <name>\r\n",
                      "[Default]\r\nspawnbot=0\r\nbotmenu=F5\r\n",
-                     Crlf({"# addbot <team> <name>", "pause 3", "", "botskill 0", " "})},
+                     Crlf({"# addbot <team> <name>", "pause 3", "", "botskill 1", " "})},
         TBotFileCase{"NoBindWithoutKey", kTeamTemplate, "[Default]\r\nspawnbot=0\r\nbotmenu=NoSuchKey\r\n",
-                     Crlf({"# addbot <team> <model> <name> <skill>", "pause 3", "", "botskill 0", " "})}),
+                     Crlf({"# addbot <team> <model> <name> <skill>", "pause 3", "", "botskill 1", " "})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(GlobalTest, SideRadiosShowTheStoredTeamAndAnUnknownOneAsAuto)

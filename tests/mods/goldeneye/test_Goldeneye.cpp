@@ -159,6 +159,20 @@ struct TBindCase {
 
 void PrintTo(const TBindCase& c, std::ostream* os) { *os << c.Name; }
 
+// A model typed in another case than its folder's ("JAWS" for models/player/jaws) is the
+// folder's model: the chooser shows it, and the save writes the folder's name.
+TEST_F(GoldeneyeTest, AModelInAnotherCaseIsItsFolderShownAndSaved)
+{
+    Env.HL.AddFile(QStringLiteral("goldeneye/bot.cfg"), Crlf({"addbot JAWS Jaws 2", "addbot 007 Bond 3"}));
+    auto w = Open();
+    ASSERT_EQ(w->ListBot->count(), 2);
+    EXPECT_EQ(w->botmodel->currentText(), QStringLiteral("jaws"));
+    w->BApplyConf->click();
+    ASSERT_TRUE(w->ClosedByButtons()) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Saved("bot.cfg").endsWith(Crlf({"addbot jaws Jaws 2", "addbot 007 Bond 3"})))
+        << Saved("bot.cfg").toStdString();
+}
+
 class GoldeneyeBind : public GoldeneyeTest, public ::testing::WithParamInterface<TBindCase> {};
 
 // Saved twice, config.cfg holds the chosen key's bind once; no key, no bind.
@@ -218,7 +232,7 @@ TEST_F(GoldeneyeTest, DamagedFilesReadAsDefaults)
     EXPECT_EQ(Env.Dialogs.Texts(Dialogs::TKind::Warning),
               QStringList{QStringLiteral("Some bot names in ") + QDir::toNativeSeparators(Env.ModFile(QStringLiteral("bot.cfg"))) +
                           QStringLiteral(" are not names the game takes whole (no blank, quote, apostrophe or "
-                                         "\";\", at most 31 bytes). They read as:\r\n\"Bo\"nd\" as \"Bond\"\r\n"
+                                         "\";\", printable ASCII, at most 30 characters). They read as:\r\n\"Bo\"nd\" as \"Bond\"\r\n"
                                          "\"<Jaws>\" as \"Jaws\"\r\nThe file keeps the old names until the "
                                          "settings are saved.")});
     ASSERT_TRUE(UGoldeneye::Logic().SaveConf());

@@ -17,12 +17,13 @@ TEST(HolywarsLaunch, TemplateFillsTraitsAsStoredAndChatScaled)
     } cases[] = {
         {"[Default]\r\nnumbot=1\r\nspawnbot=1\r\nchatfreq=10\r\n[Bot 1]\r\nnom=Ryu\r\nmodele=ryu\r\nskill=7\r\n"
          "ACCURACY=8\r\nAGGRESSION=3\r\nPERCEPTION=10\r\n",
-         "ryu\tRyu 7 8 3 10 2"},
-        // Letters where numbers belong read as the defaults; a skill above maxskill stays as stored.
+         "ryu\tRyu 5 8 3 10 2"},
+        // Letters where numbers belong read as the defaults; a skill above maxskill is written as
+        // the slider shows it, within HPB Bot's 1..5.
         {"[Default]\r\nnumbot=1\r\nspawnbot=1\r\nchatfreq=abc\r\n[Bot 1]\r\nnom=Ryu\r\nmodele=ryu\r\nskill=9\r\n"
          "ACCURACY=x\r\n",
-         "ryu\tRyu 9 1 1 1 2"},
-        {"[Default]\r\nnumbot=1\r\nspawnbot=1\r\nchatfreq=45\r\n[Bot 1]\r\nnom=Ryu\r\n", "\tRyu  1 1 1 6"},
+         "ryu\tRyu 5 1 1 1 2"},
+        {"[Default]\r\nnumbot=1\r\nspawnbot=1\r\nchatfreq=45\r\n[Bot 1]\r\nnom=Ryu\r\n", "akedo\tRyu 1 1 1 1 6"},
     };
     for (const auto& c : cases) {
         TModTestEnv env(QStringLiteral("Holywars"), QStringLiteral("holywars"), QStringLiteral("HPB Bot"));

@@ -240,13 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Default]\r\nnumbot=1\r\nskill5=3\r\nspawnbot=2\r\n"
                      "[Bot 1]\r\nnom=Judge\r\nmodele=Dredd\r\nskill5=4\r\n",
                      Crlf({"# add <model> <name> <skill>", "pause 3", "", "botskill 3", " ",
-                           "add Dredd Judge 4", "add   "})},
+                           "add Dredd Judge 4", "add Dredd NewBot 0"})},
         // No chat lines, even for a section named like the chatting bot.
         TBotFileCase{"LettersInSkills", "maxskill=5\r\naddbot=add <model> <name> <skill>\r\n",
                      "[Default]\r\nnumbot=1\r\nskill5=many\r\nspawnbot=1\r\n"
                      "[Bot 1]\r\nnom=Judge\r\nmodele=Dredd\r\nskill5=x\r\n",
-                     Crlf({"# add <model> <name> <skill>", "pause 3", "", "botskill 0", " ",
-                           "add Dredd Judge "})}),
+                     Crlf({"# add <model> <name> <skill>", "pause 3", "", "botskill 1", " ",
+                           "add Dredd Judge 0"})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The fall damage stays as read when the defaults are restored; a stored skill above the maximum

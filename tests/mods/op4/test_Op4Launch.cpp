@@ -36,9 +36,10 @@ TEST(Op4Launch, TheTemplateIsFilledAsTheBotProgramsReadIt)
         {"<chat>", "chatfreq=15\r\n", kBot, "3"},
         {"<name> <name>", "", kBot, "Ann <name>"},
         {"a<TAB>b<TAB><RC>c<TAB>", "", kBot, "a\tb\t<RC>c\t"},
-        // A missing capture-the-flag model is the list's first; letters read as the defaults.
+        // A missing capture-the-flag model is the one the window shows, "<Random Model>" (7th);
+        // letters read as the defaults.
         {"<ctfmodel> <skill> <team> <accuracy>", "",
-         "[Bot 1]\r\nnom=Ann\r\nskill=high\r\nteam=x\r\nACCURACY=?\r\n", "1 0 3 1"},
+         "[Bot 1]\r\nnom=Ann\r\nskill=high\r\nteam=x\r\nACCURACY=?\r\n", "7 0 3 1"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Template);
@@ -83,9 +84,9 @@ TEST(Op4Launch, TheNumberOfBotsToSpawn)
         {"", 0, " ", "MinPlayers = 1"},
         {"[Default]\r\nnumbot=1\r\nspawnbot=0\r\n" + kBot, 0, " ", "MinPlayers = 1"},
         // More than stored: the window's plain reading of a bot, never an empty argument.
-        {"[Default]\r\nnumbot=1\r\nspawnbot=2\r\n" + kBot, 2, "addbot 3 gordon 1 NewBot 0", "MinPlayers = 3"},
+        {"[Default]\r\nnumbot=1\r\nspawnbot=2\r\n" + kBot, 2, "addbot 3 gordon 7 NewBot 0", "MinPlayers = 3"},
         // On a listen server the host takes the 32nd place.
-        {"[Default]\r\nnumbot=1\r\nspawnbot=500\r\n" + kBot, 31, "addbot 3 gordon 1 NewBot 0", "MinPlayers = 32"},
+        {"[Default]\r\nnumbot=1\r\nspawnbot=500\r\n" + kBot, 31, "addbot 3 gordon 7 NewBot 0", "MinPlayers = 32"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Lines);

@@ -509,7 +509,8 @@ TEST_F(OperaTest, StoreWithMissingSectionsAndHighSkillsReadsWithDefaults)
     EXPECT_EQ(bots[3][2], QStringLiteral("0"));     // below the slider: the bot's own default
     for (int i : {1, 2}) {
         EXPECT_EQ(bots[i][0], QStringLiteral("NewBot"));
-        EXPECT_EQ(bots[i][1], QStringLiteral("1"));
+        // No model stored: the mod's plain model, shown and saved.
+        EXPECT_EQ(bots[i][1], QStringLiteral("bobby"));
         EXPECT_EQ(bots[i][2], QStringLiteral("0"));
     }
     EXPECT_EQ(w->defskill->value(), 1);               // 0 shows as the slider's low end
@@ -524,20 +525,21 @@ TEST_F(OperaTest, StoreWithMissingSectionsAndHighSkillsReadsWithDefaults)
 
 TEST_F(OperaTest, AStoreWithAMarkAndAnotherCodePageKeepsItsBotsThroughASave)
 {
-    // Notepad's mark in front, a name typed in another code page: the bots are read, and the
+    // Notepad's mark in front, a note typed in another code page: the bots are read, and the
     // save keeps them, the mark and the byte.
     const QByteArray store = "\xef\xbb\xbf[Default]\r\nnumbot=1\r\nskill5=2\r\nspawnbot=1\r\n"
-                             "[Bot 1]\r\nnom=Caf\xe9\r\nmodele=bobby\r\nskill5=3\r\n";
+                             "; Caf\xe9 regulars\r\n[Bot 1]\r\nnom=Cafe\r\nmodele=bobby\r\nskill5=3\r\n";
     WriteStore(store);
     Env.HL.AddFile(QStringLiteral("opera/mapcycle.txt"), "op_db_chrest\r\nop_lms_chrest\r\n");
     auto w = Open();
     ASSERT_EQ(w->ListBot->count(), 1);
-    EXPECT_EQ(w->botname->text(), QString::fromLatin1("Caf\xe9"));
+    EXPECT_EQ(w->botname->text(), QStringLiteral("Cafe"));
     w->BApplyConf->click();
     ASSERT_TRUE(w->ClosedByButtons()) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
     const QByteArray saved = TModTestEnv::Read(StorePath());
     EXPECT_TRUE(saved.startsWith("\xef\xbb\xbf[Default]\r\n")) << saved.toStdString();
-    EXPECT_TRUE(saved.contains("[Bot 1]\r\nnom=Caf\xe9\r\nmodele=bobby\r\nskill5=3\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("; Caf\xe9 regulars\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("[Bot 1]\r\nnom=Cafe\r\nmodele=bobby\r\nskill5=3\r\n")) << saved.toStdString();
     EXPECT_EQ(saved.count("[Default]"), 1);
 }
 
@@ -676,14 +678,14 @@ TEST_F(OperaTest, TypingFiltersRefuseForbiddenCharactersAndKeysNeverChangeTheMod
     TModTestEnv::Type(w->botname, QStringLiteral("A b\"c'd;e"));
     EXPECT_EQ(w->botname->text(), QStringLiteral("Abcde"));
     EXPECT_EQ(UOpera::Logic().Bots()[0][0], QStringLiteral("Abcde"));
-    // A name stops at the game's 31 bytes, so the bot's add line stays whole: 31 letters, or
-    // ten of three bytes each.
+    // A name stops at the 30 bytes the bot programs keep whole, and holds printable ASCII only:
+    // they mangle every byte from 0x80 up.
     w->botname->selectAll();
     TModTestEnv::Type(w->botname, QString(40, QLatin1Char('n')));
-    EXPECT_EQ(UOpera::Logic().Bots()[0][0], QString(31, QLatin1Char('n')));
+    EXPECT_EQ(UOpera::Logic().Bots()[0][0], QString(30, QLatin1Char('n')));
     w->botname->selectAll();
-    TModTestEnv::Type(w->botname, QString(20, QChar(0x20AC)));
-    EXPECT_EQ(UOpera::Logic().Bots()[0][0], QString(10, QChar(0x20AC)));
+    TModTestEnv::Type(w->botname, QStringLiteral("Zo") + QString(3, QChar(0x20AC)) + QStringLiteral("e"));
+    EXPECT_EQ(UOpera::Logic().Bots()[0][0], QStringLiteral("Zoe"));
     // Pasted text passes the same rule.
     w->botname->clear();
     w->botname->insert(QStringLiteral("Big Bob"));
@@ -861,32 +863,33 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Default]\r\nspawnbot=1\r\nskill5=2\r\n[Bot 1]\r\nnom=Alpha\r\nmodele=bobby\r\nskill5=3\r\n",
                      "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 2\r\n \r\n"
                      "addbot bobby Alpha 3\r\n"},
-        // More bots to spawn than stored: the extra entries have empty values.
+        // More bots to spawn than stored: the extra entries are the window's plain bot, never
+        // an empty field.
         TBotFileCase{"more spawned than stored", "HPB Bot",
                      "[Default]\r\nspawnbot=2\r\nskill5=2\r\nnumbot=1\r\n[Bot 1]\r\nnom=Alpha\r\nmodele=bobby\r\nskill5=3\r\n",
                      "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 2\r\n \r\n"
-                     "addbot bobby Alpha 3\r\naddbot   \r\n"},
+                     "addbot bobby Alpha 3\r\naddbot bobby NewBot 0\r\n"},
         // A hand-edited name keeps the one name rule in the file: no blank, quote, apostrophe
-        // or ";", at most 31 bytes (ten 3-byte letters fill 30 of them), and a name of refused
-        // characters only becomes the plain one.
+        // or ";", printable ASCII, at most 30 bytes, and a name of refused characters only
+        // becomes the plain one; a missing model and skill are the window's.
         TBotFileCase{"hand-edited names", "HPB Bot",
                      "[Default]\r\nspawnbot=3\r\n[Bot 1]\r\nnom=\"Big Bob's\";quit\r\n"
                      "[Bot 2]\r\nnom=\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
                      "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\r\n"
                      "[Bot 3]\r\nnom=' ; '\r\n",
-                     "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 0\r\n \r\n"
-                     "addbot  BigBobsquit \r\n"
-                     "addbot  \xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
-                     "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC \r\n"
-                     "addbot  NewBot \r\n"},
+                     "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 1\r\n \r\n"
+                     "addbot bobby BigBobsquit 0\r\n"
+                     "addbot bobby NewBot 0\r\n"
+                     "addbot bobby NewBot 0\r\n"},
         TBotFileCase{"name twice", "Twice",
                      "[Default]\r\nspawnbot=1\r\n[Bot 1]\r\nnom=Alpha\r\nmodele=bobby\r\nskill5=3\r\n",
-                     "# addbot <name> <name> <skill>\r\npause 3\r\n\r\nbotskill 0\r\n \r\n"
+                     "# addbot <name> <name> <skill>\r\npause 3\r\n\r\nbotskill 1\r\n \r\n"
                      "addbot Alpha <name> 3\r\n"},
         TBotFileCase{"spawnbot 0", "HPB Bot", "[Default]\r\nspawnbot=0\r\nskill5=4\r\n[Bot 1]\r\nnom=Alpha\r\n",
                      "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 4\r\n \r\n"},
+        // No default skill stored: the slider's low end, which HPB Bot takes (1..5).
         TBotFileCase{"no store", "HPB Bot", "",
-                     "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 0\r\n \r\n"},
+                     "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 1\r\n \r\n"},
         TBotFileCase{"Akimbot", "Akimbot",
                      "[Default]\r\nspawnbot=2\r\nskill5=2\r\nchatfreq=15\r\nchatfreq_kill=25\r\n"
                      "[Bot 1]\r\nnom=Alpha\r\nmodele=bobby\r\nskill5=3\r\n"
@@ -895,7 +898,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "bot_chat_percent 15\r\nbot_taunt_percent 25\r\nbot_whine_percent 10\r\n"
                      "addbot bobby Alpha 3\r\naddbot lucia Beta 1\r\ndisablebotwaypointmessage\r\n"},
         TBotFileCase{"Akimbot no bots", "Akimbot", "[Default]\r\nspawnbot=0\r\n",
-                     "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 0\r\n \r\n"
+                     "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 1\r\n \r\n"
                      "bot_chat_percent 10\r\nbot_taunt_percent 20\r\nbot_whine_percent 10\r\n"
                      "disablebotwaypointmessage\r\n"}),
     [](const auto& info) { return CaseName(info.param.Name); });

@@ -192,7 +192,7 @@ TEST_F(PalisadeTest, BotFileFillsNameAndSkillOnly)
     ASSERT_TRUE(ModTable::Find(kKey)->Hooks.LaunchWriters(error)) << error.toStdString();
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"# add <model> <skill> <name>", "pause 3", "", "botskill 3", " ",
-                    "add <model> 4 Guard", "add <model>  Archer", "add <model>  "}));
+                    "add <model> 4 Guard", "add <model> 0 Archer", "add <model> 0 NewBot"}));
     EXPECT_TRUE(TModTestEnv::Read(Env.ModFile(QStringLiteral("liblist.gam")))
                     .endsWith("mpentity \"worldspawn\"\r\ngamedll \"palisade.dll\"\r\n"));
 }

@@ -160,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Default]\r\nspawnbot=2\r\nskill5=2\r\nmatrix_mode=1\r\n"
                      "[Bot 1]\r\nnom=Alpha\r\nmodele=barney\r\nskill5=3\r\n",
                      Crlf({"# addbot <model> <name> <skill>", "pause 2", "", "botskill 2", " ",
-                           "addbot barney Alpha 3", "addbot  NewBot "})},
+                           "addbot barney Alpha 3", "addbot gordon NewBot 0"})},
         TBotFileCase{"RCBotKeysMissingTakeTheLaunchDefaults", "RCBot", "[Default]\r\nspawnbot=0\r\n",
-                     Crlf({"# rcbot addbot", "pause 2", "", "botskill 0", " ", "sv_pregameobserver 1",
+                     Crlf({"# rcbot addbot", "pause 2", "", "botskill 1", " ", "sv_pregameobserver 1",
                            "botdontshootsci 0", "use_satchels 0", "use_tripmines 0", "tripmine_percent 50",
                            "allow_spammers 0", "spammer_percent 50", "bot_chat_percent 8",
                            "bot_break_objects 0", "use_astar 0", "min_bot_skill 1", "max_bot_skill 5",
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         TBotFileCase{"RCBotLettersTakeTheLaunchDefaults", "RCBot",
                      "[Default]\r\nspawnbot=1\r\nskill5=x\r\ntripmine_percent=lots\r\nuse_astar=1\r\n"
                      "matrix_mode=yes\r\nbot_chat_percent=\r\n",
-                     Crlf({"# rcbot addbot", "pause 2", "", "botskill 0", " ", "sv_pregameobserver 1",
+                     Crlf({"# rcbot addbot", "pause 2", "", "botskill 1", " ", "sv_pregameobserver 1",
                            "botdontshootsci 0", "use_satchels 0", "use_tripmines 0", "tripmine_percent 50",
                            "allow_spammers 0", "spammer_percent 50", "bot_chat_percent 8",
                            "bot_break_objects 0", "use_astar 1", "min_bot_skill 1", "max_bot_skill 5",

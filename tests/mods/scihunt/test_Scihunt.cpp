@@ -170,8 +170,8 @@ TEST(ScihuntFromMainWindow, ApplyWritesEveryFileOfTheModAndTheLaunchNone)
                                    ". All params are set to default.",
                                "Some bot names in " +
                                    ModControls::NativePath(env.ModDir + QStringLiteral("/botfiles/bots.cfg")) +
-                                   " are not names the game takes whole (no blank, quote, apostrophe or \";\", at "
-                                   "most 31 bytes). They read as:\r\n\"Mad Doctor\" as \"MadDoctor\"\r\nThe file "
+                                   " are not names the game takes whole (no blank, quote, apostrophe or \";\", "
+                                   "printable ASCII, at most 30 characters). They read as:\r\n\"Mad Doctor\" as \"MadDoctor\"\r\nThe file "
                                    "keeps the old names until the settings are saved."}));
         EXPECT_EQ(USciHunt::Logic().State.Modified, 0);
         EXPECT_EQ(Items(w->MapDispo), (QStringList{"sh_a ", "sh_b +"}));
@@ -327,7 +327,8 @@ TEST(ScihuntBotsFile, LinesReadAsRecords)
         {"bot3 Igor barney 1 2 4 ", true, {"Igor", "barney", "4", "2", "1"}},
         // What the game cannot take reads as the bot's own defaults.
         {"bot4 Igor barney red 300 9", true, {"Igor", "barney", "0", "0", "0"}},
-        {"bot5 Igor", true, {"Igor", "", "0", "0", "0"}},
+        // Without a model: the plain one, shown and saved.
+        {"bot5 Igor", true, {"Igor", "gordon", "0", "0", "0"}},
         {"bot6 \"Bad;Name\" barney 1 2", true, {"BadName", "barney", "0", "2", "1"}},
         {"bot7", false, {}},
         {"bot8 \"\" barney 1 2", false, {}},

@@ -3,6 +3,8 @@
 // program, Abot's settings.bot, and the window's own parts (teams and classes, the per-bot
 // layout, OddBot's chat files, the map-configuration folder, the settings every edit marks).
 #include "mods/common/ModFixture.h"
+#include "mods/common/FromMain.h"
+#include "mods/common/ModTestEnv.h"
 
 #include "fixtures/NoPermissionOverride.h"
 
@@ -52,6 +54,48 @@ protected:
     }
     QString Dialogs() const { return Env.Dialogs.Texts().join(QLatin1Char('|')); }
 };
+
+// A store written by hand or by another tool, without team and class keys: launched as it is,
+// the bot line holds the team and class the window shows (Auto, the first class) where HPB Bot
+// would otherwise take the class for the team and the name for the class; the window shows the
+// same values, and its Apply and a second launch write the same line.
+TEST_F(Tfc, AStoreWithoutTeamOrClassLaunchesWhatTheWindowShows)
+{
+    Env.HL.AddFile(QStringLiteral("tfc/dlls/hpb_bot.dll"), "MZ");
+    Env.HL.AddFile(QStringLiteral("tfc/mapcycle.txt"), "well\r\n");
+    WriteStore("[Default]\r\nnumbot=2\r\nspawnbot=2\r\nskill5=3\r\n"
+               "[Bot 1]\r\nnom=Alpha\r\nskill5=2\r\n"
+               "[Bot 2]\r\nnom=Bravo Two\r\nskill5=9\r\n");
+    const QByteArray line1 = "addbot 0 1 Alpha 2\r\n";
+    const QByteArray line2 = "addbot 0 1 BravoTwo 5\r\n";
+
+    TFromMain road(Env);
+    ASSERT_TRUE(road.Pick(QStringLiteral("TFC"), QStringLiteral("HPB Bot")));
+    ASSERT_FALSE(road.Launch().isEmpty()) << road.Shown().toStdString();
+    const QByteArray launched = TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
+    EXPECT_TRUE(launched.endsWith(line1 + line2)) << launched.toStdString();
+
+    const bool closed = road.Edit([&](TModWindow& window) {
+        auto& w = static_cast<TFTFC&>(window);
+        ASSERT_EQ(w.ListBot->count(), 2);
+        const struct {
+            const char* Name;
+            int Skill;
+        } shown[] = {{"Alpha", 2}, {"BravoTwo", 5}};
+        for (int i = 0; i < 2; ++i) {
+            w.ListBot->setCurrentRow(i);
+            w.Logic().ShowBot();
+            EXPECT_EQ(w.botname->text(), QString::fromLatin1(shown[i].Name));
+            EXPECT_TRUE(w.TF_TeamAuto->isChecked()) << shown[i].Name;
+            EXPECT_EQ(w.botmodel->currentIndex(), 0) << shown[i].Name;
+            EXPECT_EQ(w.Botskill->value(), shown[i].Skill);
+        }
+        w.BApplyConf->click();
+    });
+    ASSERT_TRUE(closed) << road.Shown().toStdString();
+    ASSERT_FALSE(road.Launch().isEmpty()) << road.Shown().toStdString();
+    EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg"))), launched);
+}
 
 TEST_F(Tfc, FromTheMainWindowThroughApplyAndLaunch)
 {
@@ -262,20 +306,20 @@ TEST_P(TfcBotFile, EachBotProgramGetsItsOwnLines)
 INSTANTIATE_TEST_SUITE_P(
     Bots, TfcBotFile,
     ::testing::Values(
-        TBotFileCase{"Abot", "chatfreq=30\r\n", "addbot 2 9 Zed 3 30|addbot   NewBot  30"},
+        TBotFileCase{"Abot", "chatfreq=30\r\n", "addbot 2 9 Zed 3 30|addbot 0 1 NewBot 0 30"},
         TBotFileCase{"Akimbot", "botdontshoot=1\r\nchatfreq=5\r\nchatfreq_kill=6\r\nchatfreq_died=7\r\n",
                      SKELETON "botdontshoot 1|bot_chat_percent 5|bot_taunt_percent 6|bot_whine_percent 7|"
-                              "addbot 2 9 Zed 3 5|addbot   NewBot  5|disablebotwaypointmessage"},
-        TBotFileCase{"FoxBot", "botchat=1\r\n", SKELETON "\"bot_chat\" \"on\"|addbot 2 9 Zed 3 |addbot   NewBot  "},
+                              "addbot 2 9 Zed 3 5|addbot 0 1 NewBot 0 5|disablebotwaypointmessage"},
+        TBotFileCase{"FoxBot", "botchat=1\r\n", SKELETON "\"bot_chat\" \"on\"|addbot 2 9 Zed 3 10|addbot 0 1 NewBot 0 10"},
         TBotFileCase{"HPB Bot",
                      "botdontshoot=1\r\nstrafe=abc\r\ngrenade=5\r\nlogo=0\r\nreaction_time=3\r\nchatfreq=1\r\n"
                      "chatfreq_kill=2\r\nchatfreq_died=3\r\n",
                      SKELETON "botdontshoot 1|bot_strafe_percent 20|bot_chat_percent 1|bot_taunt_percent 2|"
                               "bot_whine_percent 3|bot_grenade_time 5|bot_logo_percent 0|bot_reaction_time 3|"
-                              "addbot 2 9 Zed 3 1|addbot   NewBot  1"},
+                              "addbot 2 9 Zed 3 1|addbot 0 1 NewBot 0 1"},
         TBotFileCase{"OddBot", "botdontshoot=1\r\nteam_even=1\r\nchatfreq=30\r\n",
                      SKELETON "bot_shoot off|bot_balance on|bot_chat 30|bot_exec_default 0|addbot 2 9 Zed 3 30|"
-                              "addbot   NewBot  30"}),
+                              "addbot 0 1 NewBot 0 30"}),
     [](const auto& info) {
         std::string name = info.param.Bot;
         name.erase(std::remove(name.begin(), name.end(), ' '), name.end());

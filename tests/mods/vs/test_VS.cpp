@@ -170,11 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Bot 1]\r\nnom=Edgar\r\nmodele=edgar\r\nskill5=1\r\n"
                      "[Bot 2]\r\nnom=Father\r\nmodele=father_d\r\nskill5=5\r\n",
                      kHeader + Crlf({"botskill 2", " ", "addbot edgar Edgar 1", "addbot father_d Father 5"})},
-        // Letters where numbers belong: the default skill and the bot's skill fall back.
+        // Letters where numbers belong: the default skill and the bot's skill read as the
+        // window shows them (the default-skill slider's low end, the bot's "Default").
         TBotFileCase{"LettersInNumbers",
                      "[Default]\r\nnumbot=1\r\nskill5=abc\r\nspawnbot=1\r\n"
                      "[Bot 1]\r\nnom=Edgar\r\nmodele=edgar\r\nskill5=high\r\n",
-                     kHeader + Crlf({"botskill 0", " ", "addbot edgar Edgar "})}),
+                     kHeader + Crlf({"botskill 1", " ", "addbot edgar Edgar 0"})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(VSTest, DamagedStoreLoadsWithDefaultsAndKeepsTheBots)

@@ -179,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBotLineCase{"RedNecromancer", "nom=Bob\r\nteam=2\r\nmodele=6\r\nskill5=0\r\n", "addbot 2 6 Bob 0"},
         // What the store lacks: Auto, the first class (as the window reads it), the plain name,
         // no skill.
-        TBotLineCase{"MissingKeys", "type=x\r\n", "addbot 5 1 NewBot "},
+        TBotLineCase{"MissingKeys", "type=x\r\n", "addbot 5 1 NewBot 0"},
         // A hand-edited store: no radio's team is Auto, no class the first, letters no skill.
         TBotLineCase{"DamagedValues", "nom=Eve\r\nteam=7\r\nmodele=wizard\r\nskill5=high\r\n",
-                     "addbot 5 1 Eve "},
+                     "addbot 5 1 Eve 0"},
         TBotLineCase{"ClassOutsideTheList", "nom=Eve\r\nteam=abc\r\nmodele=12\r\nskill5=3\r\n",
                      "addbot 5 1 Eve 3"}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -191,9 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WizwarsTest, AtMostThirtyOneBotsOnAListenServer)
 {
     WriteStore("[Default]\r\nnumbot=0\r\nskill5=1\r\nspawnbot=32\r\n");
-    EXPECT_EQ(Launch().count("addbot 5 1 NewBot \r\n"), 31);
+    EXPECT_EQ(Launch().count("addbot 5 1 NewBot 0\r\n"), 31);
     UInit::DedicatedSetting = QStringLiteral("O");
-    EXPECT_EQ(Launch().count("addbot 5 1 NewBot \r\n"), 32);
+    EXPECT_EQ(Launch().count("addbot 5 1 NewBot 0\r\n"), 32);
 }
 
 // Stored bots show their team and class; one outside the radios or the list reads as Auto or

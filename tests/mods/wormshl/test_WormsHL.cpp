@@ -106,7 +106,7 @@ TEST(WormsHLFromMainWindow, PickEditApplyAndLaunch)
     // No skeleton; spawnbot 3 with two bots: the third entry takes the plain name, no skill.
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"bot_chat_percent 10", "bot_taunt_percent 20", "bot_whine_percent 10",
-                    "addbot worm NewBotA 1", "addbot worm NewBot 4", "addbot worm NewBot ",
+                    "addbot worm NewBotA 1", "addbot worm NewBot 4", "addbot worm NewBot 1",
                     "disablebotwaypointmessage"}));
 }
 
@@ -176,22 +176,23 @@ QByteArray Entries(int n)
 {
     QByteArray out;
     for (int i = 0; i < n; ++i)
-        out += "addbot NewBot \r\n";
+        out += "addbot NewBot 1\r\n";
     return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, WormsBotFile,
     ::testing::Values(
+        // A skill over the slider's maximum (3 here) is written as the slider shows it.
         TBotFileCase{"OtherBotOnlyBotLines", "Other", "N",
                      "[Default]\r\nnumbot=1\r\nskill3=2\r\nskill=1\r\nspawnbot=1\r\n"
                      "[Bot 1]\r\nnom=Wiggly\r\nmodele=\r\nskill=7\r\nskill3=1\r\n",
-                     Crlf({"addbot Wiggly 7"})},
+                     Crlf({"addbot Wiggly 3"})},
         TBotFileCase{"AkimbotRates", "Akimbot", "N",
                      "[Default]\r\nspawnbot=1\r\nchatfreq=5\r\nchatfreq_kill=6\r\nchatfreq_died=7\r\n"
                      "[Bot 1]\r\nnom=Wiggly\r\nskill=x\r\n",
                      Crlf({"bot_chat_percent 5", "bot_taunt_percent 6", "bot_whine_percent 7",
-                           "addbot worm Wiggly ", "disablebotwaypointmessage"})},
+                           "addbot worm Wiggly 1", "disablebotwaypointmessage"})},
         // The host takes a slot on a listen server; a dedicated one may fill all 32.
         TBotFileCase{"ListenServerStopsAt31", "Other", "N", "[Default]\r\nspawnbot=32\r\n", Entries(31)},
         TBotFileCase{"DedicatedServerTakes32", "Other", "O", "[Default]\r\nspawnbot=40\r\n", Entries(32)}),
@@ -209,7 +210,7 @@ TEST_F(WormsTest, DamagedStoreLoadsWithDefaults)
     EXPECT_EQ(w->Chatfreq->value(), 10);
     EXPECT_EQ(UWormsHL::Logic().Bots()[0][2], QStringLiteral("9"));   // read without cutting
     EXPECT_EQ(UWormsHL::Logic().Bots()[1][0], QStringLiteral("NewBot"));
-    EXPECT_EQ(UWormsHL::Logic().Bots()[1][2], QStringLiteral("0"));
+    EXPECT_EQ(UWormsHL::Logic().Bots()[1][2], QStringLiteral("1"));   // letters: the slider's low end
     EXPECT_EQ(UWormsHL::Logic().State.Modified, 0);
 }
 

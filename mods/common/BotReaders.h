@@ -1,0 +1,64 @@
+#pragma once
+// What each bot program's reader takes in the fields of its add line (bots.md): the one place
+// these facts are declared. A launch writer first reads a field as the window shows it (the
+// store row and its read rule), maps it as the mod writes it (team 0 as 5 ...), and then hands
+// it to the reader's profile here, which brings it into what the program takes: a skill into
+// its range, a team or class into its set, a name within its bytes and characters, a model it
+// can load. No field comes out empty or with a blank inside: the HPB-style readers squeeze runs
+// of blanks, so an empty field would shift every later argument one place left.
+#include <QString>
+#include <QVector>
+
+namespace BotReaders {
+
+// A number range of a field with the values outside it the program takes with a meaning of its
+// own (HPB's 0: its default skill; JoeBot's 0 and -1: a random one).
+struct TRange {
+    bool Set = false;
+    int Low = 0;
+    int High = 0;
+    QVector<int> Keeps;
+    QString Default;   // written for an empty field (or one that is no number)
+};
+
+struct TProfile {
+    QString Program;
+    TRange Skill;      // unset: the range the mod's window gives the skill slider
+    TRange Team;       // unset: the teams the window offers
+    TRange Class;      // a class written as a number
+    QVector<int> Teams; // with Team set: only these numbers (P.O.D.Bot: 1, 2, 5)
+    // Names: the one rule of every mod (printable ASCII, no blank, quote, apostrophe or ";",
+    // at most 30 bytes); the engine's tokens refused too where the console reads the line.
+    bool EngineTokens = false;
+};
+
+// The profile of the bot program a mod's Mods file names in its section ("HPB Bot", "JoeBot"
+// ...). A program without public source takes the HPB forms with the window's ranges.
+const TProfile& For(const QString& program);
+
+// The longest model folder name the HPB-style readers look up (they keep 31 bytes of it).
+constexpr int MaxModelBytes = 31;
+// A model name the bot programs can load as written: printable ASCII without a blank, at most
+// MaxModelBytes bytes, not empty.
+bool IsLoadableModel(const QString& model);
+
+// A skill as the reader takes it: a number within the profile's range (the nearer end for one
+// outside it, unless the reader keeps that value), fallback for an empty field or one that is no
+// number. windowLow..windowHigh is the slider's range, used where the profile has none.
+QString Skill(const TProfile& reader, const QString& shown, int windowLow, int windowHigh,
+              const QString& fallback);
+// A skill of a header line (botskill, botskill_min/max): the stored text read as the window's
+// slider shows it (low..high, fallback for letters), then within the reader's range; the values
+// a reader keeps in an add line mean nothing here.
+QString HeaderSkill(const TProfile& reader, const QString& stored, int low, int high,
+                    const QString& fallback);
+// A team or a class number as the reader takes it (fallback where the profile says nothing and
+// the field is empty or no number).
+QString Team(const TProfile& reader, const QString& shown, const QString& fallback);
+QString ClassNumber(const TProfile& reader, const QString& shown, const QString& fallback);
+// A model as written: shown when the programs can load it, else fallback.
+QString Model(const QString& shown, const QString& fallback);
+// Any other field: never empty, never with a blank inside (fallback then).
+QString Field(const QString& shown, const QString& fallback);
+
+} // namespace BotReaders
