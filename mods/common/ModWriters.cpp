@@ -310,7 +310,10 @@ bool EditConfigFile(const QString& path, const std::function<bool(QStringList&)>
     QString why;
     auto fail = [&](const char* what) {
         error = QString::fromLatin1(what) + QDir::toNativeSeparators(file) +
-                (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
+                (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+        // Every message ends as a sentence does, whatever the reason's own wording.
+        if (!error.endsWith(QLatin1Char('.')))
+            error += QLatin1Char('.');
         return false;
     };
     QByteArray bytes;

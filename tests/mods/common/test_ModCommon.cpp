@@ -23,7 +23,10 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include "fixtures/NoPermissionOverride.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
@@ -636,6 +639,29 @@ TEST(ConfigBinds, EveryLineKeptKeepsItsOwnEnd)
     auto isF6 = [](const QString& l) { return l.contains(QStringLiteral("\"F6\"")); };
     ASSERT_TRUE(ModWriters::RewriteConfigLines(path, isF6, {}, error)) << error.toStdString();
     EXPECT_EQ(TModTestEnv::Read(path), QByteArray("name \"Ren\xe9\"\nsensitivity \"3\"\nbind \"F5\" \"exec bot.cfg\"\n"));
+}
+
+// A config.cfg that cannot be read is reported by name, as a sentence, and left as it is.
+TEST(ConfigBinds, AConfigThatCannotBeReadIsNamedAndLeftAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.cfg"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("name \"J\"\r\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    NoPermissionOverride guard;
+    if (!guard.Active())
+        GTEST_SKIP() << "permissions are not enforced here";
+    QString error;
+    const QString bind = ModWriters::BindLine(QStringLiteral("F5"), QStringLiteral("exec bot.cfg"));
+    EXPECT_FALSE(ModWriters::AppendLineOnce(path, bind, error));
+    EXPECT_TRUE(error.contains(QStringLiteral("config.cfg"))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QLatin1Char('.'))) << error.toStdString();
+    QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    EXPECT_EQ(TModTestEnv::Read(path), QByteArray("name \"J\"\r\n"));
 }
 
 // ---------------------------------------------------------------- key choosers in their captions
