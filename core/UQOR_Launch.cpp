@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 
 #include <exception>
 
@@ -388,9 +389,9 @@ TLaunchCommand BuildLaunchCommand(const QString& gameDir)
     const bool dedicated = UInit::DedicatedSetting == QLatin1String("O");
     const QString program = UInit::GameProgram(dedicated);
     command.Executable = !program.isEmpty() ? program : dedicated ? QStringLiteral("hlds.exe") : UInit::HLExe;
-    // The key-layout tool starts the game itself; while its window is open it is running.
-    const bool toolRunning = WindowLookup::WindowExists(HLKeyFrWindowTitle);
-    if (UInit::HLKeyFrSetting == QLatin1String("O") && !toolRunning)
+    // The key-layout tool starts the game itself; while its window is open it is running. Its
+    // window is only looked for with the option on: the search walks every top-level window.
+    if (UInit::HLKeyFrSetting == QLatin1String("O") && !WindowLookup::WindowExists(HLKeyFrWindowTitle))
         command.Executable = QStringLiteral("HLKeyFr.exe");
 
     command.WorkDir = UInit::HLPath;
@@ -448,18 +449,31 @@ bool LaunchHalfLife(QWidget* mainWindow)
         Dialogs::ShowWarning(error, mainWindow);
     }
 
+    // The window goes down before the game starts. The window system is asked first, and the
+    // request sent; the widgets learn of it once the game is on its way: hiding them asks the
+    // X server where the pointer is, once per widget, and waits for each answer.
     const Qt::WindowStates before = window ? window->windowState() : Qt::WindowNoState;
     const bool wasShown = window && window->isVisible();
-    if (wasShown)
+    QWindow* handle = wasShown ? window->windowHandle() : nullptr;
+    if (handle) {
+        handle->setWindowStates((before & ~Qt::WindowActive) | Qt::WindowMinimized);
+        WindowLookup::SendPendingRequests();
+    } else if (wasShown) {
         window->showMinimized();
+    }
 
     Shell::TRequest request;
     request.File = command.Executable;
     request.Parameters = command.Parameters;
     request.WorkDir = command.WorkDir;
     QString why;
-    if (!Shell::Open(request, &why)) {
+    const bool started = Shell::Open(request, &why);
+    if (handle && started)
+        window->showMinimized();
+    if (!started) {
         if (wasShown) {
+            if (handle)
+                handle->setWindowStates(before);
             window->setWindowState(before);
             window->show();
             window->raise();

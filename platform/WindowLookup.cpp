@@ -6,6 +6,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#ifdef QORVANE_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 #endif
 
 namespace WindowLookup {
@@ -102,6 +106,16 @@ bool WindowExists(const QString& title)
 void SetOverride(std::function<bool(const QString&)> lookup)
 {
     g_override = std::move(lookup);
+}
+
+void SendPendingRequests()
+{
+#if defined(QORVANE_HAVE_X11) && defined(QORVANE_HAVE_XCB)
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        if (xcb_connection_t* connection = x11->connection())
+            xcb_flush(connection);
+#endif
 }
 
 } // namespace WindowLookup
