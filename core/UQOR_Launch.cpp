@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <exception>
 
 namespace UQOR {
@@ -181,10 +182,23 @@ QList<QByteArray> CommentedOut(const QByteArray& command)
 
 QByteArray FilterCfgText(const QByteArray& text, const QVector<TCVar>& managed, bool* changed)
 {
-    QSet<QByteArray> names;
-    for (const TCVar& cvar : managed)
-        if (!cvar.Name.isEmpty())
-            names.insert(cvar.Name.toLatin1().toLower());
+    // The names folded once for as long as the managed list stays the same: a launch filters
+    // one or two files against the same few hundred cvars.
+    thread_local QStringList lastManaged;
+    thread_local QSet<QByteArray> names;
+    const bool same = lastManaged.size() == managed.size()
+                      && std::equal(managed.cbegin(), managed.cend(), lastManaged.cbegin(),
+                                    [](const TCVar& cvar, const QString& name) { return cvar.Name == name; });
+    if (!same) {
+        lastManaged.clear();
+        names.clear();
+        names.reserve(managed.size());
+        for (const TCVar& cvar : managed) {
+            lastManaged.append(cvar.Name);
+            if (!cvar.Name.isEmpty())
+                names.insert(cvar.Name.toLatin1().toLower());
+        }
+    }
 
     // Only LF ends a line for the engine: a CR is a blank inside the line, so a file whose
     // lines end in CR alone is one line up to its first LF, and it is read so here too.
