@@ -2,7 +2,7 @@
 // process. It reads the files the launch reads, writes the bytes the launch writes the same
 // safe way (a temporary in the file's folder, written, flushed to disk, renamed over the file,
 // the folder flushed) and starts the same program with the same arguments in the same folder,
-// without waiting for it. The plan comes from a manifest of tab-separated lines:
+// in a session of its own, without waiting for it. The plan comes from a manifest of tab-separated lines:
 //     read <file>   write <file> <file holding the bytes>   dir <folder>   program <file>   arg <text>
 // It prints the moment it began (CLOCK_MONOTONIC, nanoseconds); the game records the moment it
 // started.
@@ -117,11 +117,17 @@ int main(int argc, char** argv)
     for (std::string& a : args)
         list.push_back(a.data());
     list.push_back(nullptr);
+    // Started as a launcher has to start the game: in a session of its own, so the game outlives
+    // the terminal and the launcher.
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t child = 0;
-    const int failed = ::posix_spawn(&child, program.c_str(), &actions, nullptr, list.data(), environ);
+    const int failed = ::posix_spawn(&child, program.c_str(), &actions, &attributes, list.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
     if (failed) {
         std::fprintf(stderr, "launch_floor: can't start %s: %s\n", program.c_str(), std::strerror(failed));
