@@ -5,32 +5,22 @@
 # the moment it starts: bench/launch/launch_game.cpp), and the same launch done by one plain
 # process (bench/launch/launch_floor.cpp) that reads the same files, writes the same bytes the
 # same safe way (a temporary, flushed to disk, renamed over the file, the folder flushed) and
-# starts the same program with the same arguments. The two take turns, round after round
-# (bench/launch/launch_driver.cpp); the medians of ROUNDS launches of each and the median of
-# the rounds' ratios are printed, for two setups:
+# starts the same program with the same arguments, in a session of its own as Qorvane does.
+# The two take turns, round after round (bench/launch/launch_driver.cpp); the medians of ROUNDS
+# launches of each and the median of the rounds' ratios are printed, for two setups:
 #   - Counter-Strike with P.O.D.Bot: 32 bots, 5,000 maps, a listenserver.cfg of 300 lines;
 #   - The Opera with Akimbot: 4 bots, 12 maps.
 #
 #     bench/launch.sh [ROUNDS]      (ROUNDS: at least 5, 21 when not given)
 #
-# Each setup is an installation made for the run with a registry file of its own and a copy of
-# the program folder: nothing of the user's settings is read or written.
+# Each setup is an installation made for the run, in $TMPDIR (a disk weighs the flushes, a tmpfs
+# such as /dev/shm the program's own work), with a registry file of its own and a copy of the
+# program folder: nothing of the user's settings is read or written. QORVANE_LAUNCH_KEEP=1 keeps
+# them for a look afterwards.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-rounds="${1:-21}"
-if ! [[ "$rounds" =~ ^[0-9]+$ ]] || [ "$rounds" -lt 5 ]; then
-    echo "usage: bench/launch.sh [ROUNDS]   (ROUNDS: a whole number, at least 5)" >&2
-    exit 2
-fi
-
-if [ -z "${QORVANE_LAUNCH_INSIDE_XVFB:-}" ]; then
-    command -v xvfb-run >/dev/null || { echo "bench/launch.sh needs Xvfb (xvfb-run)" >&2; exit 1; }
-    "$here/scripts/build" --target qorvane launch_driver launch_floor launch_game >/dev/null
-    export QORVANE_LAUNCH_INSIDE_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$0" "$rounds"
-fi
-
-build="$here/build/default"
+source "$here/bench/common.sh"
+bench_setup bench/launch.sh ROUNDS 5 21 "${1:-}" qorvane launch_driver launch_floor launch_game
 work="$(mktemp -d)"
 [ -n "${QORVANE_LAUNCH_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
 
@@ -57,7 +47,7 @@ run() {
     shift 3
     local reads=()
     for file in "$@"; do reads+=(--read "$file"); done
-    "$program/launch_driver" --mod "$mod" --bot "$bot" --rounds "$rounds" --work "$work/$name/run" \
+    "$program/launch_driver" --mod "$mod" --bot "$bot" --rounds "$count" --work "$work/$name/run" \
         --floor "$build/bench/launch_floor" --watch "$hl" --watch "$program" "${reads[@]}" \
         > "$work/$name/rounds.txt" 2> "$work/$name/errors.txt" ||
         { grep -v XDG_RUNTIME_DIR "$work/$name/errors.txt" >&2; exit 1; }
@@ -131,7 +121,7 @@ ratio_median() {   # median over the rounds of column 1 divided by column 2 of f
     awk '{ print $1 / $2 }' "$1" | sort -g | awk '{ v[NR] = $1 }
         END { printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-printf 'Launch on Xvfb, click on "Launch Half-Life" to the game'"'"'s first instruction, median of %s rounds\n' "$rounds"
+printf 'Launch on Xvfb, click on "Launch Half-Life" to the game'"'"'s first instruction, median of %s rounds\n' "$count"
 for name in cstrike opera; do
     case $name in
         cstrike) label="Counter-Strike, P.O.D.Bot, 32 bots, 5,000 maps" ;;
