@@ -115,13 +115,13 @@ QList<QByteArray> SplitCommands(const QByteArray& line)
 }
 
 // The arguments of one command as the engine's tokenizer gives them: words, quoted strings
-// without their quotes, single break characters; "//" ends the command.
-QList<QByteArray> Tokens(const QByteArray& command)
+// without their quotes, single break characters; "//" ends the command. At most limit of them.
+QList<QByteArray> Tokens(const QByteArray& command, int limit = kMaxTokens)
 {
     QList<QByteArray> tokens;
     const qsizetype n = command.size();
     qsizetype i = 0;
-    while (tokens.size() < kMaxTokens) {
+    while (tokens.size() < limit) {
         while (i < n && IsBlankByte(command.at(i)))
             ++i;
         if (i >= n || command.mid(i, 2) == "//")
@@ -151,13 +151,17 @@ QList<QByteArray> Tokens(const QByteArray& command)
 // the alias is used.
 bool SetsManaged(const QByteArray& command, const QSet<QByteArray>& names, int depth = 0)
 {
-    const QList<QByteArray> tokens = Tokens(command);
-    if (tokens.isEmpty())
+    // The command's name decides; the rest is only read for an alias.
+    const QList<QByteArray> first = Tokens(command, 1);
+    if (first.isEmpty())
         return false;
-    const QByteArray name = tokens.first().toLower();
+    const QByteArray name = first.first().toLower();
     if (names.contains(name))
         return true;
-    if (name != "alias" || tokens.size() < 3 || depth >= kAliasDepth)
+    if (name != "alias" || depth >= kAliasDepth)
+        return false;
+    const QList<QByteArray> tokens = Tokens(command);
+    if (tokens.size() < 3)
         return false;
     const QByteArray body = tokens.mid(2).join(' ');
     for (const QByteArray& inner : SplitCommands(body))
