@@ -55,10 +55,15 @@ using TStems = std::unordered_set<std::string>;
 // The folded stems of a folder's files that end in one of the extensions (given folded), one
 // set per extension: the folder is listed once and each name folded once. Names with other than
 // ASCII bytes, or stems longer than a map name can be, never mark a map and are left out.
-std::vector<TStems> FoldedStems(const QString& folder, const std::vector<std::string>& extensions) {
+// Each set is made ready for expected names (the number of maps) at once rather than grown.
+std::vector<TStems> FoldedStems(const QString& folder, const std::vector<std::string>& extensions,
+                                qsizetype expected) {
     std::vector<TStems> stems(extensions.size());
     if (folder.isEmpty())
         return stems;
+    for (std::size_t i = 0; i < extensions.size(); ++i)
+        if (!extensions[i].empty())
+            stems[i].reserve(std::size_t(expected));
     std::string folded;
     FileSys::ForEachFileName(folder, [&](const char* raw, qsizetype size) {
         folded.assign(raw, std::size_t(size));
@@ -157,9 +162,9 @@ void ListMaps(QListWidget* available, const QString& mapsFolder, QLabel* legend,
     std::vector<TStems> marks(3);   // waypoint, required, config
     if (wantWaypoints)
         marks = FoldedStems(waypointFolder, {waypointExtLower, requiredExtLower,
-                                             sameFolder ? configExtLower : std::string()});
+                                             sameFolder ? configExtLower : std::string()}, files.size());
     if (!configExt.isEmpty() && !sameFolder)
-        marks[2] = std::move(FoldedStems(configFolder, {configExtLower}).front());
+        marks[2] = std::move(FoldedStems(configFolder, {configExtLower}, files.size()).front());
     const TStems& waypointStems = marks[0];
     const TStems& requiredStems = marks[1];
     const TStems& configStems = marks[2];
