@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QSet>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <exception>
@@ -467,18 +466,15 @@ bool LaunchHalfLife(QWidget* mainWindow)
         Dialogs::ShowWarning(error, mainWindow);
     }
 
-    // The window goes down before the game starts. The window system is asked first, and the
-    // request sent; the widgets learn of it once the game is on its way: hiding them asks the
-    // X server where the pointer is, once per widget, and waits for each answer.
+    // The window goes down before the game starts. The window manager is asked first, and the
+    // request sent; the widgets learn of it once the game is on its way: Qt's own minimise
+    // waits on the X server twice, and hiding the widgets asks it where the pointer is, once
+    // per widget.
     const Qt::WindowStates before = window ? window->windowState() : Qt::WindowNoState;
     const bool wasShown = window && window->isVisible();
-    QWindow* handle = wasShown ? window->windowHandle() : nullptr;
-    if (handle) {
-        handle->setWindowStates((before & ~Qt::WindowActive) | Qt::WindowMinimized);
-        WindowLookup::SendPendingRequests();
-    } else if (wasShown) {
+    const bool asked = wasShown && WindowLookup::RequestMinimise(window->windowHandle());
+    if (wasShown && !asked)
         window->showMinimized();
-    }
 
     Shell::TRequest request;
     request.File = command.Executable;
@@ -486,12 +482,12 @@ bool LaunchHalfLife(QWidget* mainWindow)
     request.WorkDir = command.WorkDir;
     QString why;
     const bool started = Shell::Open(request, &why);
-    if (handle && started)
+    // Asked or not, the widgets now follow: a window that stays up after a failed start comes
+    // back from a minimise Qt knows of.
+    if (asked)
         window->showMinimized();
     if (!started) {
         if (wasShown) {
-            if (handle)
-                handle->setWindowStates(before);
             window->setWindowState(before);
             window->show();
             window->raise();
