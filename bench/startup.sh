@@ -15,20 +15,9 @@
 # folder: nothing of the user's settings is read or written.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-pairs="${1:-15}"
-if ! [[ "$pairs" =~ ^[0-9]+$ ]] || [ "$pairs" -lt 10 ]; then
-    echo "usage: bench/startup.sh [PAIRS]   (PAIRS: a whole number, at least 10)" >&2
-    exit 2
-fi
-
-if [ -z "${QORVANE_STARTUP_INSIDE_XVFB:-}" ]; then
-    command -v xvfb-run >/dev/null || { echo "bench/startup.sh needs Xvfb (xvfb-run)" >&2; exit 1; }
-    "$here/scripts/build" --target qorvane empty_window plain_window startup_timer >/dev/null
-    export QORVANE_STARTUP_INSIDE_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$0" "$pairs"
-fi
-
-build="$here/build/default"
+source "$here/bench/common.sh"
+bench_setup bench/startup.sh PAIRS 10 15 "${1:-}" qorvane empty_window plain_window startup_timer
+pairs="$count"
 timer="$build/bench/startup_timer"
 empty="$build/bench/empty_window"
 plain="$build/bench/plain_window"

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace UQOR {
@@ -113,13 +114,13 @@ QList<QByteArray> SplitCommands(const QByteArray& line)
 }
 
 // The arguments of one command as the engine's tokenizer gives them: words, quoted strings
-// without their quotes, single break characters; "//" ends the command.
-QList<QByteArray> Tokens(const QByteArray& command)
+// without their quotes, single break characters; "//" ends the command. At most limit of them.
+QList<QByteArray> Tokens(const QByteArray& command, int limit = kMaxTokens)
 {
     QList<QByteArray> tokens;
     const qsizetype n = command.size();
     qsizetype i = 0;
-    while (tokens.size() < kMaxTokens) {
+    while (tokens.size() < limit) {
         while (i < n && IsBlankByte(command.at(i)))
             ++i;
         if (i >= n || command.mid(i, 2) == "//")
@@ -149,13 +150,17 @@ QList<QByteArray> Tokens(const QByteArray& command)
 // the alias is used.
 bool SetsManaged(const QByteArray& command, const QSet<QByteArray>& names, int depth = 0)
 {
-    const QList<QByteArray> tokens = Tokens(command);
-    if (tokens.isEmpty())
+    // The command's name decides; the rest is only read for an alias.
+    const QList<QByteArray> first = Tokens(command, 1);
+    if (first.isEmpty())
         return false;
-    const QByteArray name = tokens.first().toLower();
+    const QByteArray name = first.first().toLower();
     if (names.contains(name))
         return true;
-    if (name != "alias" || tokens.size() < 3 || depth >= kAliasDepth)
+    if (name != "alias" || depth >= kAliasDepth)
+        return false;
+    const QList<QByteArray> tokens = Tokens(command);
+    if (tokens.size() < 3)
         return false;
     const QByteArray body = tokens.mid(2).join(' ');
     for (const QByteArray& inner : SplitCommands(body))
@@ -180,10 +185,23 @@ QList<QByteArray> CommentedOut(const QByteArray& command)
 
 QByteArray FilterCfgText(const QByteArray& text, const QVector<TCVar>& managed, bool* changed)
 {
-    QSet<QByteArray> names;
-    for (const TCVar& cvar : managed)
-        if (!cvar.Name.isEmpty())
-            names.insert(cvar.Name.toLatin1().toLower());
+    // The names folded once for as long as the managed list stays the same: a launch filters
+    // one or two files against the same few hundred cvars.
+    thread_local QStringList lastManaged;
+    thread_local QSet<QByteArray> names;
+    const bool same = lastManaged.size() == managed.size()
+                      && std::equal(managed.cbegin(), managed.cend(), lastManaged.cbegin(),
+                                    [](const TCVar& cvar, const QString& name) { return cvar.Name == name; });
+    if (!same) {
+        lastManaged.clear();
+        names.clear();
+        names.reserve(managed.size());
+        for (const TCVar& cvar : managed) {
+            lastManaged.append(cvar.Name);
+            if (!cvar.Name.isEmpty())
+                names.insert(cvar.Name.toLatin1().toLower());
+        }
+    }
 
     // Only LF ends a line for the engine: a CR is a blank inside the line, so a file whose
     // lines end in CR alone is one line up to its first LF, and it is read so here too.
@@ -456,9 +474,9 @@ TLaunchCommand BuildLaunchCommand(const QString& gameDir)
     const bool dedicated = UInit::DedicatedSetting == QLatin1String("O");
     const QString program = UInit::GameProgram(dedicated);
     command.Executable = !program.isEmpty() ? program : dedicated ? QStringLiteral("hlds.exe") : UInit::HLExe;
-    // The key-layout tool starts the game itself; while its window is open it is running.
-    const bool toolRunning = WindowLookup::WindowExists(HLKeyFrWindowTitle);
-    if (UInit::HLKeyFrSetting == QLatin1String("O") && !toolRunning)
+    // The key-layout tool starts the game itself; while its window is open it is running. Its
+    // window is only looked for with the option on: the search walks every top-level window.
+    if (UInit::HLKeyFrSetting == QLatin1String("O") && !WindowLookup::WindowExists(HLKeyFrWindowTitle))
         command.Executable = QStringLiteral("HLKeyFr.exe");
 
     command.WorkDir = UInit::HLPath;
@@ -516,9 +534,14 @@ bool LaunchHalfLife(QWidget* mainWindow)
         Dialogs::ShowWarning(error, mainWindow);
     }
 
+    // The window goes down before the game starts. The window manager is asked first, and the
+    // request sent; the widgets learn of it once the game is on its way: Qt's own minimise
+    // waits on the X server twice, and hiding the widgets asks it where the pointer is, once
+    // per widget.
     const Qt::WindowStates before = window ? window->windowState() : Qt::WindowNoState;
     const bool wasShown = window && window->isVisible();
-    if (wasShown)
+    const bool asked = wasShown && WindowLookup::RequestMinimise(window->windowHandle());
+    if (wasShown && !asked)
         window->showMinimized();
 
     Shell::TRequest request;
@@ -526,7 +549,12 @@ bool LaunchHalfLife(QWidget* mainWindow)
     request.Parameters = command.Parameters;
     request.WorkDir = command.WorkDir;
     QString why;
-    if (!Shell::Open(request, &why)) {
+    const bool started = Shell::Open(request, &why);
+    // Asked or not, the widgets now follow: a window that stays up after a failed start comes
+    // back from a minimise Qt knows of.
+    if (asked)
+        window->showMinimized();
+    if (!started) {
         if (wasShown) {
             window->setWindowState(before);
             window->show();

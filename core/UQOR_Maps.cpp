@@ -19,6 +19,9 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -32,20 +35,50 @@ bool Hidden(const TModProfile& profile, const QString& map) {
     return profile.HidesMap && profile.HidesMap(map);
 }
 
-// The lower-case stems of a folder's files that end in one of the extensions (given in lower
-// case), one set per extension: the folder is listed once, each name lowered once, and a map's
-// marker is then one hash probe with its lowered name. A file matches when its lowered name is
-// the map's lowered name followed by the lowered extension.
-QList<QSet<QString>> LowerCaseStems(const QString& folder, const QStringList& extensions) {
-    QList<QSet<QString>> stems(extensions.size());
+// Map names the game reads are plain ASCII (IsGameReadableName), so a map's markers are found
+// by its name's bytes folded to lower case: one fold per name, one hash probe per marker.
+std::string FoldedAscii(QStringView text) {
+    std::string folded(std::size_t(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        folded[std::size_t(i)] = char(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+    }
+    return folded;
+}
+
+bool FoldedEndsWith(const std::string& folded, std::size_t size, const std::string& ext) {
+    return size >= ext.size() && folded.compare(size - ext.size(), ext.size(), ext) == 0;
+}
+
+using TStems = std::unordered_set<std::string>;
+
+// The folded stems of a folder's files that end in one of the extensions (given folded), one
+// set per extension: the folder is listed once and each name folded once. Names with other than
+// ASCII bytes, or stems longer than a map name can be, never mark a map and are left out.
+// Each set is made ready for expected names (the number of maps) at once rather than grown.
+std::vector<TStems> FoldedStems(const QString& folder, const std::vector<std::string>& extensions,
+                                qsizetype expected) {
+    std::vector<TStems> stems(extensions.size());
     if (folder.isEmpty())
         return stems;
-    for (const QString& file : FileSys::ListFilesUnsorted(folder)) {
-        const QString lower = file.toLower();
-        for (qsizetype i = 0; i < extensions.size(); ++i)
-            if (!extensions[i].isEmpty() && lower.endsWith(extensions[i]))
-                stems[i].insert(lower.chopped(extensions[i].size()));
-    }
+    for (std::size_t i = 0; i < extensions.size(); ++i)
+        if (!extensions[i].empty())
+            stems[i].reserve(std::size_t(expected));
+    std::string folded;
+    FileSys::ForEachFileName(folder, [&](const char* raw, qsizetype size) {
+        folded.assign(raw, std::size_t(size));
+        for (char& c : folded) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return;
+            if (c >= 'A' && c <= 'Z')
+                c = char(c + ('a' - 'A'));
+        }
+        for (std::size_t i = 0; i < extensions.size(); ++i) {
+            const std::string& ext = extensions[i];
+            if (!ext.empty() && FoldedEndsWith(folded, folded.size(), ext) && folded.size() - ext.size() <= 31)
+                stems[i].emplace(folded, 0, folded.size() - ext.size());
+        }
+    });
     return stems;
 }
 
@@ -90,6 +123,13 @@ void ListMaps(QListWidget* available, const QString& mapsFolder, QLabel* legend,
     // folder's order: only the entries are sorted, once, at the end) ...
     QStringList& files = UInit::MapList;
     files = FileSys::ListFilesUnsorted(mapsFolder, QStringLiteral("*.bsp"));
+    // ... each file's map name folded once (empty for a name the game cannot read) ...
+    std::vector<std::string> keys;
+    keys.reserve(std::size_t(files.size()));
+    for (const QString& file : std::as_const(files)) {
+        const QStringView map = QStringView(file).chopped(4);
+        keys.push_back(UQOR::IsGameReadableName(map) ? FoldedAscii(map) : std::string());
+    }
     // ... and the stock maps, unless the folder already holds them.
     QStringList stock;
     if (profile.DeathmatchStockMaps
@@ -97,58 +137,63 @@ void ListMaps(QListWidget* available, const QString& mapsFolder, QLabel* legend,
         stock << UQOR::DeathmatchStockMaps();
     stock << profile.ListedStockMaps;
     if (!stock.isEmpty()) {
-        QSet<QString> onDisk;
-        for (const QString& f : files)
-            onDisk.insert(f.toLower());
-        for (const QString& s : stock) {
-            const QString file = s + QStringLiteral(".bsp");
-            if (!onDisk.contains(file.toLower())) {
-                files << file;
-                onDisk.insert(file.toLower());
+        TStems onDisk(keys.begin(), keys.end());
+        for (const QString& s : std::as_const(stock)) {
+            if (!UQOR::IsGameReadableName(s)) {
+                files << s + QStringLiteral(".bsp");   // listed as a file, never as a map
+                keys.emplace_back();
+                continue;
+            }
+            std::string key = FoldedAscii(s);
+            if (onDisk.insert(key).second) {
+                files << s + QStringLiteral(".bsp");
+                keys.push_back(std::move(key));
             }
         }
     }
 
     // Each marker folder is listed once (twice only when they differ).
-    const QString waypointExtLower = waypointExt.toLower();
-    const QString requiredExtLower = requiredExt.toLower();
-    const QString configExtLower = configExt.toLower();
+    const std::string waypointExtLower = FoldedAscii(waypointExt);
+    const std::string requiredExtLower = FoldedAscii(requiredExt);
+    const std::string configExtLower = FoldedAscii(configExt);
     const bool wantWaypoints = !waypointExt.isEmpty() || !requiredExt.isEmpty();
     const bool sameFolder = wantWaypoints && !configExt.isEmpty()
                             && FileSys::Resolve(configFolder) == FileSys::Resolve(waypointFolder);
-    QList<QSet<QString>> marks;   // waypoint, required, config
+    std::vector<TStems> marks(3);   // waypoint, required, config
     if (wantWaypoints)
-        marks = LowerCaseStems(waypointFolder, {waypointExtLower, requiredExtLower,
-                                                sameFolder ? configExtLower : QString()});
-    else
-        marks = {{}, {}, {}};
+        marks = FoldedStems(waypointFolder, {waypointExtLower, requiredExtLower,
+                                             sameFolder ? configExtLower : std::string()}, files.size());
     if (!configExt.isEmpty() && !sameFolder)
-        marks[2] = LowerCaseStems(configFolder, {configExtLower}).front();
-    const QSet<QString>& waypointStems = marks[0];
-    const QSet<QString>& requiredStems = marks[1];
-    const QSet<QString>& configStems = marks[2];
+        marks[2] = std::move(FoldedStems(configFolder, {configExtLower}, files.size()).front());
+    const TStems& waypointStems = marks[0];
+    const TStems& requiredStems = marks[1];
+    const TStems& configStems = marks[2];
 
     entries.reserve(entries.size() + files.size());
-    for (const QString& file : files) {
-        const QString map = file.left(file.size() - 4);
-        if (Hidden(profile, map) || !UQOR::IsGameReadableName(map))
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const std::string& key = keys[std::size_t(i)];
+        if (key.empty())
+            continue;   // not a name the game reads
+        const QStringView map = QStringView(files.at(i)).chopped(4);
+        if (profile.HidesMap && Hidden(profile, map.toString()))
             continue;
-        const QString lower = map.toLower();
-        if (!requiredExt.isEmpty() && !requiredStems.contains(lower))
+        if (!requiredExt.isEmpty() && !requiredStems.count(key))
             continue;
-        if (fixedList && held.contains(lower))
-            continue;
+        if (fixedList) {
+            const QString lower = map.toString().toLower();
+            if (held.contains(lower))
+                continue;
+            held.insert(lower);
+        }
         QString entry;
         entry.reserve(map.size() + 3);
         entry += map;
         entry += QLatin1Char(' ');
-        if (!waypointExt.isEmpty() && waypointStems.contains(lower))
+        if (!waypointExt.isEmpty() && waypointStems.count(key))
             entry += UInit::WaypointMarker;
-        if (!configExt.isEmpty() && configStems.contains(lower))
+        if (!configExt.isEmpty() && configStems.count(key))
             entry += UInit::ConfigMarker;
         entries << entry;
-        if (fixedList)
-            held.insert(lower);
     }
 
     // The list shows its entries sorted without regard to case, as the original's sorted list
@@ -194,7 +239,7 @@ QString MapNameOnDisk(const QString& map, const QStringList& mapsFolders) {
     return map;
 }
 
-bool IsGameReadableName(const QString& name) {
+bool IsGameReadableName(QStringView name) {
     if (name.isEmpty() || name.size() > 31)
         return false;
     for (const QChar c : name)

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -280,22 +281,56 @@ private:
     QRegularExpression m_wildcard;
 };
 
-// The names of a folder's entries that are not folders: files, and as QDir's Files | Hidden |
-// System would give them, hidden files, links to files, dangling links, FIFOs and the like; in
-// the order the folder holds them. The entry types come with the names (the file systems in use
-// report them), so only links and entries of unknown type cost a stat: a folder of 50,000 maps
-// is one pass.
+// The names of a folder's entries that are not folders (see ForEachFileName), decoded, that
+// match the mask.
 QStringList ScanFiles(const QString& dir, const QString& mask)
+{
+    const TNameMask wanted(mask);
+    QStringList names;
+    ForEachFileName(dir, [&](const char* raw, qsizetype size) {
+        // Plain ASCII, nearly every name, reads the same in every 8-bit encoding.
+        qsizetype i = 0;
+        while (i < size && static_cast<unsigned char>(raw[i]) < 0x80)
+            ++i;
+        QString name = i == size ? QString::fromLatin1(raw, size)
+                                 : QFile::decodeName(QByteArray::fromRawData(raw, size));
+        if (wanted.Matches(name))
+            names.append(std::move(name));
+    });
+    return names;
+}
+
+// A name whose code units are all ASCII sorts by its bytes: the key is the name folded to lower
+// case, a NUL (below every character a name holds, so a shorter folded name sorts first), then
+// the name itself for the fixed order of names equal but for case.
+bool AsciiOrderKey(const QString& name, std::string& key)
+{
+    const qsizetype n = name.size();
+    key.resize(std::size_t(2 * n + 1));
+    const char16_t* in = reinterpret_cast<const char16_t*>(name.utf16());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = in[i];
+        if (unit >= 0x80)
+            return false;
+        const char c = char(unit);
+        key[std::size_t(i)] = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+        key[std::size_t(n + 1 + i)] = c;
+    }
+    key[std::size_t(n)] = '\0';
+    return true;
+}
+
+} // namespace
+
+void ForEachFileName(const QString& dir, const std::function<void(const char*, qsizetype)>& take)
 {
     const QString d = Resolve(dir);
     if (d.isEmpty())
-        return {};
-    const TNameMask wanted(mask);
-    QStringList names;
+        return;
 #ifdef Q_OS_UNIX
     DIR* folder = ::opendir(QFile::encodeName(d).constData());
     if (!folder)
-        return {};
+        return;
     const int fd = ::dirfd(folder);
     while (const dirent* entry = ::readdir(folder)) {
         const char* raw = entry->d_name;
@@ -306,29 +341,40 @@ QStringList ScanFiles(const QString& dir, const QString& mask)
             struct stat target;
             folderEntry = ::fstatat(fd, raw, &target, 0) == 0 && S_ISDIR(target.st_mode);
         }
-        if (folderEntry)
-            continue;
-        QString name = QFile::decodeName(raw);
-        if (wanted.Matches(name))
-            names.append(std::move(name));
+        if (!folderEntry)
+            take(raw, qsizetype(std::strlen(raw)));
     }
     ::closedir(folder);
 #else
     QDirIterator it(d, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
-        const QString name = it.fileName();
-        if (wanted.Matches(name))
-            names.append(name);
+        const QByteArray raw = QFile::encodeName(it.fileName());
+        take(raw.constData(), raw.size());
     }
 #endif
-    return names;
 }
-
-} // namespace
 
 void SortInsensitive(QStringList& names)
 {
+    // Map and model names are plain ASCII: their keys are bytes, compared with memcmp.
+    {
+        std::vector<std::pair<std::string, qsizetype>> keyed(std::size_t(names.size()));
+        bool ascii = true;
+        for (qsizetype i = 0; ascii && i < names.size(); ++i) {
+            keyed[std::size_t(i)].second = i;
+            ascii = AsciiOrderKey(names[i], keyed[std::size_t(i)].first);
+        }
+        if (ascii) {
+            std::sort(keyed.begin(), keyed.end());
+            QStringList sorted;
+            sorted.reserve(names.size());
+            for (const auto& key : keyed)
+                sorted.append(std::move(names[key.second]));
+            names = std::move(sorted);
+            return;
+        }
+    }
     std::vector<std::pair<QString, QString>> keyed;
     keyed.reserve(names.size());
     for (QString& n : names) {

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -271,7 +272,9 @@ struct TKnownPath {
 QMutex g_pathLock;
 QHash<QString, TKnownPath> g_paths;
 
-QString DiskPath(const QString& fileName)
+// stamp, when given, receives the file's stamp when the answer came from the memo (whose check
+// took it), so a read checks the disk once; it is left alone otherwise.
+QString DiskPath(const QString& fileName, std::optional<TStamp>* stamp = nullptr)
 {
     const quint64 changes = FileSys::ChangeCount();
     // A relative name means another file once the working folder changes.
@@ -281,8 +284,14 @@ QString DiskPath(const QString& fileName)
     {
         QMutexLocker lock(&g_pathLock);
         const auto it = g_paths.constFind(memoKey);
-        if (it != g_paths.constEnd() && it->Changes == changes && Stamp(it->Disk).Exists)
-            return it->Disk;
+        if (it != g_paths.constEnd() && it->Changes == changes) {
+            const TStamp now = Stamp(it->Disk);
+            if (now.Exists) {
+                if (stamp)
+                    *stamp = now;
+                return it->Disk;
+            }
+        }
     }
     const QString resolved = FileSys::Resolve(fileName);
     const QFileInfo fi(resolved);
@@ -297,9 +306,9 @@ QString DiskPath(const QString& fileName)
 }
 
 // The parsed file, or nullptr when it does not exist or cannot be read. Caller holds g_lock.
-std::shared_ptr<const TDoc> LoadLocked(const QString& path)
+std::shared_ptr<const TDoc> LoadLocked(const QString& path, const std::optional<TStamp>& known = std::nullopt)
 {
-    const TStamp stamp = Stamp(path);
+    const TStamp stamp = known ? *known : Stamp(path);
     if (!stamp.Exists) {
         g_cache.remove(path);
         return nullptr;
@@ -326,9 +335,10 @@ std::shared_ptr<const TDoc> LoadLocked(const QString& path)
 
 std::shared_ptr<const TDoc> Load(const QString& fileName)
 {
-    const QString path = DiskPath(fileName);
+    std::optional<TStamp> stamp;
+    const QString path = DiskPath(fileName, &stamp);
     QMutexLocker lock(&g_lock);
-    return LoadLocked(path);
+    return LoadLocked(path, stamp);
 }
 
 QString RereadProblem()

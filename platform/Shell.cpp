@@ -10,6 +10,20 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+#endif
+
 namespace Shell {
 
 namespace {
@@ -38,6 +52,55 @@ bool NativelyExecutable(const QString& path)
     return head.startsWith("#!") || head == QByteArray("\x7f" "ELF", 4);
 }
 
+#ifdef Q_OS_UNIX
+// The program starts in a session of its own, with the default signal handling and no blocked
+// signal, as a daemon would, and nobody waits for it here: a thread of its own reaps it when it
+// ends, so it never lingers as a zombie. posix_spawn starts it without copying this process
+// (a fork of a Qt program with its windows costs several milliseconds).
+bool StartDetached(const QString& program, const QStringList& args, const QString& workDir,
+                   const QString& shown, QString* error)
+{
+    const QByteArray file = QFile::encodeName(program);
+    const QByteArray folder = QFile::encodeName(workDir);
+    std::vector<QByteArray> encoded;
+    encoded.reserve(std::size_t(args.size()) + 1);
+    encoded.push_back(file);
+    for (const QString& arg : args)
+        encoded.push_back(arg.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& arg : encoded)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawnattr_init(&attributes);
+    if (!folder.isEmpty())
+        ::posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+    sigset_t none;
+    sigset_t defaults;
+    ::sigemptyset(&none);
+    ::sigemptyset(&defaults);
+    for (const int signal : {SIGPIPE, SIGCHLD, SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2})
+        ::sigaddset(&defaults, signal);
+    ::posix_spawnattr_setsigmask(&attributes, &none);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t child = 0;
+    const int failed = ::posix_spawn(&child, file.constData(), &actions, &attributes, argv.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        return Fail(error, shown, QString::fromLocal8Bit(std::strerror(failed)));
+    std::thread([child] {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+#else
 bool StartDetached(const QString& program, const QStringList& args, const QString& workDir,
                    const QString& shown, QString* error)
 {
@@ -49,6 +112,7 @@ bool StartDetached(const QString& program, const QStringList& args, const QStrin
         return Fail(error, shown, process.errorString());
     return true;
 }
+#endif
 
 bool RealOpen(const TRequest& request, QString* error)
 {

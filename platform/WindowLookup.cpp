@@ -1,11 +1,18 @@
 #include "WindowLookup.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #ifdef QORVANE_HAVE_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#ifdef QORVANE_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
 #endif
 
 namespace WindowLookup {
@@ -104,4 +111,44 @@ void SetOverride(std::function<bool(const QString&)> lookup)
     g_override = std::move(lookup);
 }
 
+bool RequestMinimise(QWindow* window)
+{
+#if defined(QORVANE_HAVE_X11) && defined(QORVANE_HAVE_XCB)
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    auto* x11 = app && window && window->handle() ? app->nativeInterface<QNativeInterface::QX11Application>()
+                                                  : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    // The atom is asked for once (one round trip, at the first launch).
+    static xcb_atom_t changeState = XCB_ATOM_NONE;
+    if (changeState == XCB_ATOM_NONE) {
+        static const char name[] = "WM_CHANGE_STATE";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+        if (reply)
+            changeState = reply->atom;
+        free(reply);
+        if (changeState == XCB_ATOM_NONE)
+            return false;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen)
+        return false;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = changeState;
+    event.data.data32[0] = 3;   // IconicState
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    return true;
+#else
+    Q_UNUSED(window);
+    return false;
+#endif
+}
 } // namespace WindowLookup

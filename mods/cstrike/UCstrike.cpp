@@ -287,8 +287,10 @@ QString TCstrike::StoredWaypointFolder(const TIniFile& store, const QString& bot
         return QString();
     const QString folder = store.ReadString(kDefault, nn ? QStringLiteral("nwpdir") : QStringLiteral("wptfolder"),
                                             nn ? QStringLiteral("nwps") : QStringLiteral("wptcs10"));
+    // Asked in the case P.O.D.Bot installs its folder in, which the lookup finds without listing
+    // the mod folder; another case is still found.
     const QString path = nn ? FileSys::JoinPath(UInit::HLPath, QStringLiteral("nnbot\\") + folder)
-                            : FileSys::JoinPath(ModDir(), QStringLiteral("PodBot\\") + folder);
+                            : FileSys::JoinPath(ModDir(), QStringLiteral("PODBot\\") + folder);
     return !folder.trimmed().isEmpty() && FileSys::DirectoryExists(path) ? folder : QString();
 }
 

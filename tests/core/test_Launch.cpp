@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <functional>
@@ -496,7 +497,9 @@ TEST_P(ExecutableChoiceTest, PicksTheExecutable)
         m_hl.AddExe(QString::fromLatin1(exe));
     ExpectGameRun(QString::fromLatin1(c.Executable),
                   QStringLiteral(" -console -game cstrike +sv_lan 1 +maxplayers 32 +connect +map cs_assault"));
-    EXPECT_EQ(m_lookedUp, QStringList{QStringLiteral("HLKey-Fr! V1.04")});
+    // The search walks every top-level window: it is made only when its answer counts.
+    EXPECT_EQ(m_lookedUp, UInit::HLKeyFrSetting == QLatin1String("O") ? QStringList{QStringLiteral("HLKey-Fr! V1.04")}
+                                                                       : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -630,6 +633,26 @@ TEST_F(LaunchTest, FailedStartIsReportedAndKeepsTheProgramOpen)
     EXPECT_EQ(UInit::MapList, QStringList{QStringLiteral("cs_italy")});
     EXPECT_EQ(Log(), QByteArray(" -console -game cstrike +sv_lan 1 +maxplayers 32 +connect +map cs_assault\r\n"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// What the user sees keeps its order: the command line in log.txt, the window going down, then
+// the game.
+TEST_F(LaunchTest, TheLogIsWrittenAndTheWindowMinimisedBeforeTheGameStarts)
+{
+    m_main.show();
+    QByteArray logAtStart;
+    bool minimisedAtStart = false;
+    Shell::SetStarter([&](const Shell::TRequest& request, QString*) {
+        m_started.push_back(request);
+        logAtStart = Log();
+        minimisedAtStart = m_main.windowHandle() && (m_main.windowHandle()->windowStates() & Qt::WindowMinimized);
+        return true;
+    });
+    ASSERT_TRUE(Launch());
+    ASSERT_EQ(m_started.size(), 1u);
+    EXPECT_EQ(logAtStart, QByteArray(" -console -game cstrike +sv_lan 1 +maxplayers 32 +connect +map cs_assault\r\n"));
+    EXPECT_TRUE(minimisedAtStart);
+    EXPECT_TRUE(m_main.isMinimized());
 }
 
 TEST_F(LaunchTest, SuccessfulStartMinimisesOrClosesAsChosen)

@@ -130,19 +130,26 @@ TEST(SortInsensitiveTest, OrdersAsTheCaseInsensitiveCompare)
     // Names whose order a plain lower-casing or a byte compare gets wrong: "_" lies between
     // the upper- and lower-case letters, accents and Greek fold, "ς" folds to "σ", a blank or a
     // dash sorts before the dot of an extension, and a surrogate pair folds as one letter.
-    QStringList names{"zoo", "Zeta", "_under", "a-b", "a", "A", "a.b", "a b", "École", "ecole",
-                      "éclair", "ΣΟΦΙΑ", "σοφια", "σοφιας", "σοφιαΣ", "Straße", "STRASSE",
-                      "\U00010400x", "\U00010428a", "map10", "Map9", "MAP_1", ""};
-    QStringList expected = names;
-    std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
-    for (int round = 0; round < 3; ++round) {
-        std::rotate(names.begin(), names.begin() + 7, names.end());
-        QStringList sorted = names;
-        SortInsensitive(sorted);
-        EXPECT_EQ(sorted, expected);
+    // Lists of plain ASCII names, as map folders hold, are sorted by their bytes: the second
+    // list checks that road, with names that are prefixes of others and names equal but for case.
+    const QStringList lists[] = {
+        {"zoo", "Zeta", "_under", "a-b", "a", "A", "a.b", "a b", "École", "ecole", "éclair", "ΣΟΦΙΑ",
+         "σοφια", "σοφιας", "σοφιαΣ", "Straße", "STRASSE", "\U00010400x", "\U00010428a", "map10", "Map9",
+         "MAP_1", ""},
+        {"zoo", "Zeta", "_under", "a-b", "a", "A", "a.b", "a b", "ab", "aB", "Ab", "AB", "ab_", "a~",
+         "[x]", "de_dust *+", "De_Dust *", "de_dust2 ", "map10", "Map9", "MAP_1", "", "a\x7f"}};
+    for (QStringList names : lists) {
+        QStringList expected = names;
+        std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            const int c = QString::compare(a, b, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a < b;
+        });
+        for (int round = 0; round < 3; ++round) {
+            std::rotate(names.begin(), names.begin() + 7, names.end());
+            QStringList sorted = names;
+            SortInsensitive(sorted);
+            EXPECT_EQ(sorted, expected);
+        }
     }
 }
 

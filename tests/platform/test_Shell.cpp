@@ -3,7 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +53,39 @@ TEST(Shell, StartsTheGameWithItsArgumentsAndWorkingFolderUnchanged)
     ASSERT_TRUE(hl.WaitForRuns(2));
     EXPECT_EQ(hl.RecordedRuns()[1].WorkDir, hl.Path("valve"));
     EXPECT_TRUE(hl.RecordedRuns()[1].Args.isEmpty());
+}
+
+// A started game belongs to nobody: it runs in a session of its own (closing the terminal
+// Qorvane was started from does not end it), and once it ends it does not linger as a zombie.
+TEST(Shell, AStartedProgramRunsInItsOwnSessionAndIsReapedWhenItEnds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString script = dir.filePath("game.sh");
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nps -o sid= -p $$ > sid.part && echo $$ >> sid.part && mv sid.part sid.txt\n");
+    }
+    QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+    QString error;
+    ASSERT_TRUE(Shell::Open({script, "", dir.path()}, &error)) << error.toStdString();
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(dir.filePath("sid.txt")) && timer.elapsed() < 10000)
+        QThread::msleep(10);
+    QFile record(dir.filePath("sid.txt"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = record.readAll().split('\n');
+    ASSERT_GE(lines.size(), 2);
+    const pid_t session = lines[0].trimmed().toInt();
+    const pid_t game = lines[1].trimmed().toInt();
+    EXPECT_EQ(session, game);
+    EXPECT_NE(session, ::getsid(0));
+    // Reaped: the process disappears instead of staying a zombie of ours.
+    while (::kill(game, 0) == 0 && timer.elapsed() < 10000)
+        QThread::msleep(10);
+    EXPECT_NE(::kill(game, 0), 0);
 }
 
 TEST(Shell, WindowsProgramsRunThroughWineFromThePath)
