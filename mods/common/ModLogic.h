@@ -11,7 +11,9 @@
 // created anew for each edit, and the template's routines reach it only as its view (View(),
 // mods/common/ModView.h).
 //
-// Where the template lies (mods/common/): this logic; what it may ask of the window, ModView.h;
+// Where the template lies (mods/common/): this logic, its role routines and registration in
+// ModLogic.cpp, the bot store in ModLogicStore.cpp, the Bots page's routines in ModLogicBots.cpp,
+// the launch's checks and files in ModLogicLaunch.cpp; what it may ask of the window, ModView.h;
 // the window, ModWindow.h, built in ModWindow.cpp (frame and buttons), MapsPage.cpp,
 // BotsPage.cpp and ChatPage.cpp, with the control builders of ControlBuilders.h, its view of the
 // logic in ModWindowView.cpp and its handlers in ModWindowHandlers.cpp; the game-page rows,
@@ -28,22 +30,25 @@
 //     keys that show the legend: LegendKeys), Half-Life's own maps (ValveMaps), a Restore
 //     Default that empties the cycle (DefaultsEmptyMapCycle), the
 //     "config" marker (MapConfig) and WaypointFolderPath() / MapConfigFolder() where the folders
-//     lie elsewhere than <moddir>\<waypath>;
+//     lie elsewhere than <moddir>\<waypath> (the map list step, ListAvailableMaps: ModLogic.cpp);
 //   - the model chooser (own models, the main list, a fixed class list, none): a fixed class list
 //     stored as its class number is TModelSource::ClassList with TModTraits::ClassNames (and
-//     ModeleDefault "0" where a stored "0" means no class); otherwise FillModelChooser,
-//     ModelIndex (a model stored as an index or a class number), PictureName and NewBot; the
-//     side of a bot: TModWindow::AddSideRadios (BotsPage.cpp) with FillSideModels for per-side
-//     lists; slots 3 and 4 and further [Bot N] keys: ReadBotRecord and WriteBotRecord; further [Default] keys:
-//     ReadDefaultSection and WriteDefaultSection; the mod's other defaults: LoadModDefaults;
+//     ModeleDefault "0" where a stored "0" means no class); otherwise FillModelChooser
+//     (ModLogic.cpp), PictureName, ModelIndex (a model stored as an index or a class number) and
+//     NewBot (ModLogicBots.cpp); the side of a bot: TModWindow::AddSideRadios (BotsPage.cpp) with
+//     FillSideModels (ModLogicBots.cpp) for per-side lists; slots 3 and 4 and further [Bot N] keys:
+//     ReadBotRecord and WriteBotRecord; further [Default] keys: ReadDefaultSection and
+//     WriteDefaultSection (ModLogicStore.cpp, around the store's reading and writing); the mod's
+//     other defaults: LoadModDefaults (a step of LoadDefaults, ModLogic.cpp);
 //   - the chat page: ChatFileName from "chatfile", the three Akimbot sliders (traits), the
 //     chat-file chooser (TModWindow::ShowChatFiles in ModWindowHandlers.cpp,
 //     TModTraits::ChatChooserFolder);
-//   - the bot file: Placeholders and FillOptions for the line template, BotFileHeader and
-//     BotFileTrailer for the lines around the bot entries (header lines of another bot program,
-//     settings lines, parts of the skeleton, BotMenuBind), BotFileLines for a file of another
-//     shape; the spawn-key bind into config.cfg: TModTraits::ExecBind; further launch files: override
-//     LaunchWriters and call the template writers from it;
+//   - the bot file (the template's writers are in ModLogicLaunch.cpp): Placeholders and
+//     FillOptions for the line template, BotFileHeader and BotFileTrailer for the lines around
+//     the bot entries (header lines of another bot program, settings lines, parts of the
+//     skeleton, BotMenuBind), BotFileLines for a file of another shape; the spawn-key bind into
+//     config.cfg: TModTraits::ExecBind; further launch files: override LaunchWriters and call the
+//     template writers from it;
 //   - the variant with teams (game type, number of teams, team choosers, preview):
 //     mods/common/TeamPanel.h, which LoadConf, CheckConf and the row's EnableTeams serve; the
 //     whole game page of those mods (game type, game settings, teams): mods/common/GameSettings.h;

@@ -77,7 +77,10 @@ TEST(TemplateLayers, NoUnitDependsOnOneThatDependsOnIt)
 
 TEST(TemplateLayers, TheLogicReachesNeitherTheWindowNorTheTeamPanelNorUi)
 {
-    for (const QString& file : {QStringLiteral("ModLogic.h"), QStringLiteral("ModLogic.cpp")}) {
+    for (const QString& file : {QStringLiteral("ModLogic.h"), QStringLiteral("ModLogic.cpp"),
+                                QStringLiteral("ModLogicStore.cpp"), QStringLiteral("ModLogicBots.cpp"),
+                                QStringLiteral("ModLogicLaunch.cpp")}) {
+        ASSERT_TRUE(QFile::exists(kRoot + QLatin1Char('/') + kCommon + file)) << file.toStdString();
         for (const QString& header : Reached(kCommon + file)) {
             EXPECT_NE(header, kCommon + QStringLiteral("ModWindow.h")) << file.toStdString();
             EXPECT_NE(header, kCommon + QStringLiteral("TeamPanel.h")) << file.toStdString();

@@ -1,0 +1,123 @@
+// The logic's Bots page routines, which the window's handlers call: the selected bot shown in
+// the editor (its side, the side's models, its model and picture, its skill), deleting the
+// selected bots, and a new or drawn bot.
+#include "mods/common/ModLogic.h"
+
+#include "core/UInit.h"
+#include "core/UQOR.h"
+#include "platform/Dialogs.h"
+
+QStringList TModLogic::SideClassNames(const QString&) const
+{
+    return {};
+}
+
+int TModLogic::ModelIndex(const TBot& bot) const
+{
+    const TModView* v = View();
+    if (!v)
+        return -1;
+    const QStringList models = v->ModelItems();
+    if (m_traits.Models == TModelSource::ClassList) {
+        bool ok = false;
+        const int number = bot[1].trimmed().toInt(&ok);
+        return ok && number >= 1 && number <= models.size() ? number - 1 : -1;
+    }
+    // A model read from a hand-edited file matches its folder whatever its case.
+    if (const qsizetype exact = models.lastIndexOf(bot[1]); exact >= 0)
+        return int(exact);
+    for (int i = int(models.size()) - 1; i >= 0; --i)
+        if (!models[i].compare(bot[1], Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+void TModLogic::FillSideModels(const QString& side)
+{
+    TModView* v = View();
+    if (v && m_traits.Models == TModelSource::ClassList && m_traits.ClassesPerSide)
+        v->FillModels(SideClassNames(side));
+}
+
+void TModLogic::SideChanged(const TBot& bot)
+{
+    TModView* v = View();
+    if (!v)
+        return;
+    FillSideModels(bot[3]);
+    v->SelectModel(ModelIndex(bot));
+    v->ShowModelPicture(PictureName(bot));
+}
+
+void TModLogic::ShowBotRecord(const TBot& bot)
+{
+    TModView* v = View();
+    if (!v)
+        return;
+    v->ShowBotName(bot[0]);
+    v->ShowSide(bot[3]);
+    SideChanged(bot);
+    v->ShowBotSkill(bot[2].trimmed().toInt());
+}
+
+void TModLogic::ShowBot()
+{
+    TModView* v = View();
+    if (!v || !v->HasBotList())
+        return;
+    const UInit::TLoadingGuard loading;
+    const int i = v->CurrentBot();
+    const QVector<TBot> bots = Records();
+    if (i < 0 || i >= bots.size()) {
+        ClearBotFields();
+        v->HideBotProperties();
+    } else {
+        ShowBotRecord(bots[i]);
+    }
+}
+
+void TModLogic::DeleteBots()
+{
+    TModView* v = View();
+    if (!v || !v->HasSelectedBots())
+        return;
+    if (!Dialogs::Confirm(QStringLiteral("Are you sure you want to delete selected bot(s) ?"),
+                          v->DialogParent()))
+        return;
+    v->DeleteSelectedBots(State.BotCount, Bots());
+    ResizeRecords(State.BotCount);
+    ShowBot();
+}
+
+TBot TModLogic::NewBot(bool random)
+{
+    TBot bot;
+    const TModView* v = View();
+    if (!random || !v) {
+        bot[0] = QStringLiteral("NewBot");
+        bot[1] = m_traits.DefaultModel;
+        bot[2] = m_traits.DefaultSkill;
+        return bot;
+    }
+    // A drawn name keeps the rule of a typed one, the mod's own refused characters included.
+    QString name;
+    for (const QChar c : ModWriters::CleanBotName(v->PickRandomBotName(), EngineReadsBotLines()))
+        if (!m_traits.ForbiddenNameChars.contains(c))
+            name += c;
+    bot[0] = name.isEmpty() ? QStringLiteral("NewBot") : name;
+    const QStringList models = v->ModelItems();
+    // An empty chooser gives the mod's plain model rather than nothing.
+    if (models.isEmpty())
+        bot[1] = m_traits.DefaultModel;
+    else if (m_traits.Models == TModelSource::ClassList)
+        bot[1] = QString::number(UQOR::RandomInRange(1, int(models.size())));
+    else
+        bot[1] = models[UQOR::RandomInRange(0, int(models.size()) - 1)];
+    // Drawn within what the skill slider can show.
+    int low = 1;
+    int high = MaxSkill();
+    if (v->BotSkillRange(low, high))
+        low = qMax(1, low);
+    bot[2] = QString::number(UQOR::RandomInRange(low, high));
+    return bot;
+}

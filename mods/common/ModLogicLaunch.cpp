@@ -1,0 +1,284 @@
+// The logic's launch: the checks run before a game starts (the store readable, the Mods file's
+// lines within what the bot program and the game read, no two bots of one name) and the files
+// written for it: liblist.gam, the bot file with its placeholders bound to the record slots, and
+// the bind lines into config.cfg.
+#include "mods/common/ModLogic.h"
+
+#include "core/ModTable.h"
+#include "core/UInit.h"
+#include "mods/common/BotFiles.h"
+#include "mods/common/BotReaders.h"
+#include "platform/FileSys.h"
+#include "platform/IniFile.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kDefault = QStringLiteral("Default");
+
+using ModControls::NativePath;
+
+} // namespace
+
+bool TModLogic::CheckLaunchInputs(QString& error) const
+{
+    if (const QString why = StoreUnreadable(); !why.isEmpty()) {
+        error = why + QStringLiteral("\r\nThe bots can't be written: the game is not started.");
+        return false;
+    }
+    // The selected bot's lines reach the files the bot program and the game read, which take a
+    // line only up to a length: past it the rest runs as another command, or a hand-edited line
+    // of a megabyte is copied into the bot file once per bot.
+    QStringList lines;
+    if (!FileSys::FileExists(ModsIniPath()) || !FileSys::ReadLines(ModsIniPath(), lines))
+        return true;
+    const QString section = UInit::SelectedBot.trimmed();
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString t = lines[i].trimmed();
+        if (t.startsWith(QLatin1Char('[')) && t.contains(QLatin1Char(']'))) {
+            inSection = t.mid(1, t.indexOf(QLatin1Char(']')) - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = t.indexOf(QLatin1Char('='));
+        if (!inSection || eq < 0 || t.startsWith(QLatin1Char(';')))
+            continue;
+        const QString key = t.left(eq).trimmed();
+        const qsizetype bytes = t.mid(eq + 1).trimmed().toUtf8().size();
+        // An addbot template is a bot program's line: HPB Bot and its followers read 78 bytes
+        // of it. Every other line at most reaches a .cfg the game runs: 1,023 bytes.
+        const bool botLine = key.startsWith(QLatin1String("addbot"), Qt::CaseInsensitive);
+        const qsizetype most = botLine ? 78 : 1023;
+        if (bytes > most) {
+            error = QStringLiteral("Line %1 of %2 (%3 of [%4]) is %5 bytes long: %6 reads at most %7 bytes "
+                                   "of a line.\r\nShorten it: the game is not started.")
+                        .arg(i + 1)
+                        .arg(NativePath(FileSys::Resolve(ModsIniPath())), key, UInit::SelectedBot)
+                        .arg(bytes)
+                        .arg(botLine ? UInit::SelectedBot : QStringLiteral("the game"))
+                        .arg(most);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TModLogic::CheckLaunch(QString& error) const
+{
+    error = BotFiles::SameNameMessage(StoredBotNames());
+    return error.isEmpty();
+}
+
+// ---------------------------------------------------------------- launch writers
+
+QStringList TModLogic::LiblistLines(const QString& dll) const
+{
+    return ModWriters::Liblist(m_traits.Liblist, dll);
+}
+
+bool TModLogic::WriteLiblist(QString& error)
+{
+    const TIniFile mods(ModsIniPath());
+    const QString dll = mods.ReadString(UInit::SelectedBot, QStringLiteral("dll"), m_traits.DefaultDll);
+    if (!FileSys::DirectoryExists(ModDir())) {
+        error = QStringLiteral("Can't find ") + NativePath(ModDir());
+        return false;
+    }
+    const QString path = FileSys::JoinPath(ModDir(), QStringLiteral("liblist.gam"));
+    QStringList lines = LiblistLines(dll);
+    // The game reads each value up to the next double quote: a hand-edited Mods ini value that
+    // holds one would start the game with another library (or none).
+    for (const QString& line : lines) {
+        const qsizetype quotes = line.count(QLatin1Char('"'));
+        if (quotes != 0 && quotes != 2 && !line.trimmed().startsWith(QLatin1String("//"))) {
+            error = QStringLiteral("Can't write ") + NativePath(path) + QStringLiteral(": the line ") + line +
+                    QStringLiteral(" holds a double quote from ") + NativePath(ModsIniPath()) +
+                    QStringLiteral(", which the game would not read back.");
+            return false;
+        }
+    }
+    auto key = [](const QString& line) {
+        const QString t = line.trimmed();
+        return t.left(t.indexOf(QRegularExpression(QStringLiteral("[\\s\"]")))).toLower();
+    };
+    auto keyIndex = [&key](const QStringList& list, const QString& wanted) {
+        for (int i = 0; i < list.size(); ++i)
+            if (key(list[i]) == wanted)
+                return i;
+        return -1;
+    };
+    const QString linuxKey = QStringLiteral("gamedll_linux");
+    QStringList old;
+    if (keyIndex(lines, linuxKey) < 0 && FileSys::FileExists(path) && FileSys::ReadLines(path, old)) {
+        const int at = keyIndex(old, linuxKey);
+        if (at >= 0) {
+            const int dllAt = keyIndex(lines, QStringLiteral("gamedll"));
+            lines.insert(dllAt < 0 ? lines.size() : dllAt + 1, old[at]);
+        }
+    }
+    return ModWriters::WriteFile(path, lines, error);
+}
+
+ModWriters::TPlaceholderTable TModLogic::Placeholders(const QString& skillKey) const
+{
+    return ModWriters::TemplatePlaceholders(skillKey, {}, {}, {}, EngineReadsBotLines());
+}
+
+QStringList TModLogic::BotFileHeader(const TBotFileContext& c) const
+{
+    QStringList lines = ModWriters::BotFileHeader(c.Template, m_traits.PauseLine, c.DefaultSkill);
+    if (m_traits.AkimbotLines && c.Section == QStringLiteral("Akimbot"))
+        lines << ModWriters::AkimbotRateLines(c.Store);
+    return lines;
+}
+
+QStringList TModLogic::BotFileTrailer(const TBotFileContext& c) const
+{
+    if (m_traits.AkimbotLines && c.Section == QStringLiteral("Akimbot"))
+        return {ModWriters::AkimbotLastLine()};
+    return {};
+}
+
+ModWriters::TPlaceholderTable TModLogic::BoundPlaceholders(const QString& skillKey) const
+{
+    return BindSlots(Placeholders(skillKey), skillKey);
+}
+
+ModWriters::TPlaceholderTable TModLogic::BindSlots(ModWriters::TPlaceholderTable table, const QString& skillKey) const
+{
+    const TStoreTable rows = BotStoreRows();
+    for (ModWriters::TPlaceholder& p : table) {
+        if (p.Key.isEmpty())
+            continue;
+        if (!p.Key.compare(QLatin1String("nom"), Qt::CaseInsensitive))
+            p.Slot = 0;
+        else if (!p.Key.compare(QLatin1String("modele"), Qt::CaseInsensitive))
+            p.Slot = 1;
+        else if (!p.Key.compare(skillKey, Qt::CaseInsensitive))
+            p.Slot = 2;
+        for (const TStoreRow& row : rows)
+            if (row.Slot >= 0 && (!row.When || row.When()) && !row.Key.compare(p.Key, Qt::CaseInsensitive))
+                p.Slot = row.Slot;
+    }
+    return table;
+}
+
+ModWriters::TFillOptions TModLogic::ReaderOptions(const TBotFileContext& c) const
+{
+    ModWriters::TFillOptions options = FillOptions();
+    options.Reader = c.Reader ? c.Reader : &BotReaders::For(c.Section);
+    options.SkillLow = BotSkillLow();
+    options.SkillHigh = MaxSkillOf(c.MaxSkill);
+    options.ModelDefault = m_traits.DefaultModel;
+    const TModRow* row = Row();
+    options.NumberedModels = row && row->Profile.ModelStorage != TModelStorage::Name;
+    return options;
+}
+
+QStringList TModLogic::BotEntry(const TBotFileContext& c, const QString& templ,
+                                const ModWriters::TPlaceholderTable& table, const ModWriters::TFillOptions& options,
+                                int n) const
+{
+    const TBot bot = StoredBot(c.Store, n, c.SkillKey, MaxSkillOf(c.MaxSkill));
+    return ModWriters::FillTemplate(templ, table, c.Store, n, options, &bot);
+}
+
+QStringList TModLogic::BotFileLines(const TBotFileContext& c) const
+{
+    QStringList lines = BotFileHeader(c);
+    const ModWriters::TPlaceholderTable table = BoundPlaceholders(c.SkillKey);
+    const ModWriters::TFillOptions options = ReaderOptions(c);
+    for (int i = 1; i <= c.SpawnBot; ++i)
+        lines << BotEntry(c, c.Template, table, options, i);
+    lines << BotFileTrailer(c);
+    return lines;
+}
+
+int TModLogic::MostBots()
+{
+    // On a listen server the host takes one of the 32 player slots.
+    return UInit::DedicatedSetting == QLatin1String("O") ? ModWriters::MaxBotEntries
+                                                         : ModWriters::MaxBotEntries - 1;
+}
+
+bool TModLogic::WriteBotCfg(QString& error)
+{
+    const TIniFile mods(ModsIniPath());
+    const QString section = UInit::SelectedBot;
+    if (m_traits.OutsideBotEditor &&
+        !mods.ReadString(section, QStringLiteral("BotEditor"), QString()).isEmpty())
+        return true;
+    const QString botfile = mods.ReadString(section, QStringLiteral("botfile"), QStringLiteral("bot.cfg"));
+    if (!FileSys::DirectoryExists(ModDir())) {
+        error = QStringLiteral("Can't find ") + NativePath(ModDir());
+        return false;
+    }
+    const TIniFile store(BotsIniPath());
+    const QString maxSkill = mods.ReadString(section, QStringLiteral("maxskill"), m_traits.MaxSkillDefault);
+    const QString skillKey = SkillKeyFor(maxSkill);
+    const BotReaders::TProfile& reader = BotReaders::For(section);
+    const TBotFileContext context{
+        mods,
+        store,
+        section,
+        maxSkill,
+        skillKey,
+        mods.ReadString(section, QStringLiteral("addbot"), QString()),
+        BotReaders::HeaderSkill(reader, store.ReadString(kDefault, skillKey, QStringLiteral("0")),
+                                DefaultSkillLow(), MaxSkillOf(maxSkill), QString::number(DefaultSkillLow())),
+        qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots()),
+        &reader};
+    if (!ModWriters::WriteFile(FileSys::JoinPath(ModDir(), botfile), BotFileLines(context), error))
+        return false;
+    return !m_traits.ExecBind || AppendExecBind(mods, section, error);
+}
+
+QStringList TModLogic::BotMenuBind(const TBotFileContext& c) const
+{
+    const QString command = c.Mods.ReadString(c.Section, QStringLiteral("botmenucmd"), QString());
+    QString key;
+    UInit::KeyToHLKey(c.Store.ReadString(kDefault, QStringLiteral("botmenu"), QString()), key);
+    if (command.isEmpty() || key.isEmpty())
+        return {};
+    return {ModWriters::BindLine(key, command)};
+}
+
+namespace {
+
+// One word the engine's bind reads as a key name: printable ASCII without a blank, a quote or
+// ";", which would end the name or the command inside the bind line.
+bool IsKeyWord(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || c == QLatin1Char('"') || c == QLatin1Char('\'') ||
+            c == QLatin1Char(';'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool TModLogic::AppendExecBind(const TIniFile& mods, const QString& section, QString& error) const
+{
+    // Read at launch, not kept from the window's last visit: a launch needs no open window.
+    const QString command = mods.ReadString(section, QStringLiteral("execcmd"), QString());
+    const QString stored = TIniFile(BotsIniPath()).ReadString(kDefault, QStringLiteral("ExecKey"), QString());
+    QString key;
+    UInit::KeyToHLKey(stored, key);
+    if (key.isEmpty() && m_traits.ExecKeyAsStored && IsKeyWord(stored))
+        key = stored;
+    // Without a key that translates there is nothing to bind; the same line twice would only
+    // pile up at every launch.
+    if (command.isEmpty() || key.isEmpty())
+        return true;
+    return ModWriters::AppendLineOnce(FileSys::JoinPath(ModDir(), QStringLiteral("config.cfg")),
+                                      ModWriters::BindLine(key, command), error);
+}
+
+bool TModLogic::LaunchWriters(QString& error)
+{
+    return WriteLiblist(error) && WriteBotCfg(error);
+}

@@ -1,0 +1,392 @@
+// The logic's bot store (Bots\<prefix>_Bots.ini): reading it into the records and the Bots
+// page, writing it back whole, the records themselves (the row's bots or a mod's own), a stored
+// bot's name, model and skill as the window and the launch read them, the models' case, and the
+// checks of the store (unreadable, the same name twice).
+#include "mods/common/ModLogic.h"
+
+#include "core/ModTable.h"
+#include "core/UInit.h"
+#include "core/UQOR.h"
+#include "mods/common/BotFiles.h"
+#include "platform/Dialogs.h"
+#include "platform/FileSys.h"
+#include "platform/IniFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kDefault = QStringLiteral("Default");
+// Saving erases stale bot sections up to this number only.
+constexpr int kErasedSections = 32;
+// A hand-edited count in the bot store must not make a load or a launch run for ever.
+constexpr int kMaxStoredBots = 1024;
+
+QString BotSection(int n) { return QStringLiteral("Bot ") + QString::number(n); }
+
+using ModControls::NativePath;
+
+} // namespace
+
+namespace ModClasses {
+
+QString ReadClassNumber(const QString& stored, int count, const QString& readDefault)
+{
+    bool ok = false;
+    const int v = stored.trimmed().toInt(&ok);
+    if (ok && v >= 1 && v <= count)
+        return QString::number(v);
+    return readDefault;
+}
+
+} // namespace ModClasses
+
+QVector<TBot> TModLogic::Records() const
+{
+    TModRow* row = Row();
+    if (!row)
+        return {};
+    if (!row->Profile.OwnBotRecords)
+        return row->Bots;
+    QVector<TBot> bots(row->RocBots.size());
+    for (int i = 0; i < bots.size(); ++i)
+        for (int k = 0; k < int(TRocBot{}.s.size()); ++k)
+            bots[i][k] = row->RocBots[i][k];
+    return bots;
+}
+
+void TModLogic::SetRecords(QVector<TBot> bots)
+{
+    TModRow* row = Row();
+    if (!row)
+        return;
+    if (!row->Profile.OwnBotRecords) {
+        row->Bots = bots;
+        return;
+    }
+    row->Bots.clear();
+    row->RocBots.resize(bots.size());
+    for (int i = 0; i < bots.size(); ++i)
+        for (int k = 0; k < int(TRocBot{}.s.size()); ++k)
+            row->RocBots[i][k] = bots[i][k];
+}
+
+void TModLogic::ResizeRecords(int count)
+{
+    TModRow* row = Row();
+    if (!row)
+        return;
+    count = qMax(0, count);
+    if (row->Profile.OwnBotRecords)
+        row->RocBots.resize(count);
+    else
+        row->Bots.resize(count);
+}
+
+QString TModLogic::StoreUnreadable() const
+{
+    const QString path = BotsIniPath();
+    QByteArray bytes;
+    QString why;
+    // A file that reads is the usual case and costs one look; only what exists and is no
+    // readable file is read for its reason.
+    if (FileSys::FileExists(path) ? QFileInfo(FileSys::Resolve(path)).isReadable()
+                                  : !FileSys::DirectoryExists(path))
+        return QString();
+    FileSys::ReadBytes(path, bytes, &why);
+    return why.isEmpty() ? QString() : why + QStringLiteral(".");
+}
+
+QString TModLogic::SameNameBots() const
+{
+    if (m_traits.NamesFollowModels)
+        return QString();
+    QStringList names;
+    const QVector<TBot> bots = Records();
+    for (int i = 0; i < bots.size() && i < State.BotCount; ++i)
+        names << bots[i][0];
+    return BotFiles::SameNameMessage(names);
+}
+
+QString TModLogic::StoredBotName(const TIniFile& store, const QString& section) const
+{
+    // A hand-edited name keeps the one name rule too, as typing would.
+    return ModWriters::CleanBotName(store.ReadString(section, QStringLiteral("nom"), QStringLiteral("NewBot")),
+                                    EngineReadsBotLines());
+}
+
+QStringList TModLogic::StoredBotNames() const
+{
+    // The mods without a choice of bot keep their bots in their own files, written when saved:
+    // their launch writes no bot.
+    const TModRow* row = Row();
+    const QString path = BotsIniPath();
+    if (!row || !row->HasBotSelector() || !m_traits.HasBotsPage || m_traits.NamesFollowModels ||
+        !FileSys::FileExists(path))
+        return {};
+    const TIniFile store(path);
+    const int numbot = qBound(0, store.ReadInteger(kDefault, QStringLiteral("numbot"), 0), kMaxStoredBots);
+    QStringList names;
+    for (int n = 1; n <= numbot; ++n)
+        names << StoredBotName(store, BotSection(n));
+    return names;
+}
+
+// ---------------------------------------------------------------- bot store
+
+void TModLogic::ReadDefaultSection(const TIniFile& store)
+{
+    if (TModView* v = View())
+        ModStore::ReadRows(*v, store, StoreRows());
+}
+
+void TModLogic::ReadBotRecord(const TIniFile& store, const QString& section, TBot& bot)
+{
+    ModStore::ReadBotRows(store, section, BotStoreRows(), bot);
+}
+
+bool TModLogic::WriteDefaultSection(TIniFile& store)
+{
+    const TModView* v = View();
+    return !v || ModStore::WriteRows(*v, store, StoreRows());
+}
+
+bool TModLogic::WriteBotRecord(TIniFile& store, const QString& section, const TBot& bot)
+{
+    return ModStore::WriteBotRows(store, section, BotStoreRows(), bot);
+}
+
+void TModLogic::ClearBotList(TModView& v)
+{
+    Bots().clear();
+    v.EmptyBotList();
+    State.BotCount = 0;
+    ClearBotFields();
+}
+
+void TModLogic::ListReadBots(TModView& v)
+{
+    const QVector<TBot>& bots = Bots();
+    QStringList names;
+    for (const TBot& bot : bots)
+        names << bot[0];
+    v.AddBotNames(names);
+    State.BotCount = static_cast<int>(bots.size());
+}
+
+void TModLogic::ShowFirstBot(TModView& v)
+{
+    if (v.SelectFirstBot())
+        ShowBot();
+}
+
+void TModLogic::ReadBotsIni()
+{
+    ReadBotStore(true);
+}
+
+void TModLogic::ReadBotStore(bool settings)
+{
+    TModView* v = View();
+    if (v && !v->HasBotList() && m_traits.StoreWithoutBotsPage) {
+        const UInit::TLoadingGuard loading;
+        Bots().clear();
+        State.BotCount = 0;
+        if (settings && FileSys::FileExists(BotsIniPath()))
+            ReadDefaultSection(TIniFile(BotsIniPath()));
+        return;
+    }
+    if (!v || !v->HasBotList())
+        return;
+    const UInit::TLoadingGuard loading;
+    ClearBotList(*v);
+    QVector<TBot>& bots = Bots();
+
+    const QString path = BotsIniPath();
+    if (const QString why = StoreUnreadable(); !why.isEmpty()) {
+        ModStore::ApplyDefaults(*v, StoreRows());
+        Dialogs::ShowError(why + QStringLiteral("\r\nNo bot loaded."), v->DialogParent());
+    } else if (!FileSys::FileExists(path)) {
+        // No store reads as a store without the keys: the first save then writes what a later
+        // read would give.
+        if (settings)
+            ModStore::ApplyDefaults(*v, StoreRows());
+        const bool outsideEditor = m_traits.OutsideBotEditor && !State.BotEditor.isEmpty();
+        if (!outsideEditor)
+            Dialogs::ShowWarning(QStringLiteral("Bots definition file empty. No bot loaded.\r\n"
+                                                "You must create your own bots."),
+                                 v->DialogParent());
+    } else {
+        const TIniFile ini(path);
+        const QString skillKey = SkillKey();
+        const int numbot = qBound(0, ini.ReadInteger(kDefault, QStringLiteral("numbot"), 0),
+                                  kMaxStoredBots);
+        if (settings) {
+            TBotsPageValues shown;
+            shown.DefaultSkill = ini.ReadInteger(kDefault, skillKey, shown.DefaultSkill);
+            shown.SpawnBot = ini.ReadInteger(kDefault, QStringLiteral("spawnbot"), shown.SpawnBot);
+            if (m_traits.ChatKeys) {
+                shown.ChatFreq = ini.ReadInteger(kDefault, QStringLiteral("Chatfreq"), shown.ChatFreq);
+                shown.ChatFreqKill =
+                    ini.ReadInteger(kDefault, QStringLiteral("Chatfreq_kill"), shown.ChatFreqKill);
+                shown.ChatFreqDied =
+                    ini.ReadInteger(kDefault, QStringLiteral("Chatfreq_died"), shown.ChatFreqDied);
+            }
+            v->ShowBotsPageValues(shown, m_traits.ChatKeys);
+            ReadDefaultSection(ini);
+        }
+
+        int lowest = 0;
+        int maxSkill = MaxSkill();
+        v->BotSkillRange(lowest, maxSkill);
+        bots.reserve(numbot);
+        const QStringList models = ChooserModels();
+        for (int n = 1; n <= numbot; ++n) {
+            TBot bot = StoredBotFields(ini, n, skillKey, maxSkill, models);
+            ReadBotRecord(ini, BotSection(n), bot);
+            bots.append(bot);
+        }
+    }
+    ListReadBots(*v);
+    // A mod with records of its own keeps them there (the list routines work on those).
+    if (Row() && Row()->Profile.OwnBotRecords) {
+        SetRecords(bots);
+        bots.clear();
+    }
+
+    ShowFirstBot(*v);
+}
+
+bool TModLogic::WriteBotsIni(QString& error)
+{
+    const TModView* v = View();
+    if (!v)
+        return false;
+    const QString target = FileSys::Resolve(BotsIniPath());
+    // The key-by-key writes stay in memory; the store itself is replaced once, whole, so a
+    // store that cannot be written keeps every byte it had, and no copy is left anywhere.
+    TIniFile ini(target);
+    if (!ini.BeginBatch()) {
+        error = QStringLiteral("Can't read ") + NativePath(target) + QStringLiteral(".");
+        return false;
+    }
+    const QString skillKey = SkillKey();
+    const QVector<TBot> bots = Records();
+    // Without a bot list the store keeps only the count and the mod's own rows.
+    const bool list = v->HasBotList();
+    const TBotsPageValues shown = v->BotsPageValues();
+    bool ok = ini.WriteInteger(kDefault, QStringLiteral("numbot"), State.BotCount);
+    ok = ok && (!list || !m_traits.DefaultSkillKey || ini.WriteInteger(kDefault, skillKey, shown.DefaultSkill));
+    ok = ok && (!list || ini.WriteInteger(kDefault, QStringLiteral("spawnbot"), shown.SpawnBot));
+    if (m_traits.ChatKeys && list) {
+        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq"), shown.ChatFreq);
+        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
+        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
+    }
+    ok = ok && WriteDefaultSection(ini);
+    const int count = qMin<int>(State.BotCount, bots.size());
+    for (int i = 1; ok && i <= count; ++i) {
+        const TBot& bot = bots[i - 1];
+        const QString section = BotSection(i);
+        ok = ini.WriteString(section, QStringLiteral("nom"), bot[0]) &&
+             (!m_traits.ModeleKey || ini.WriteString(section, QStringLiteral("modele"), bot[1])) &&
+             ini.WriteString(section, skillKey, bot[2]) && WriteBotRecord(ini, section, bot);
+    }
+    for (int n = count + 1; ok && list && n <= kErasedSections; ++n)
+        if (ini.SectionExists(BotSection(n)))
+            ok = ini.EraseSection(BotSection(n));
+
+    QString why = ini.LastError();
+    if (ok) {
+        FileSys::MakeDirs(QFileInfo(target).absolutePath());
+        ok = ini.Commit();
+        why = ini.LastError();
+    }
+    if (!ok) {
+        error = QStringLiteral("Can't write ") + NativePath(target) +
+                (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QStringLiteral(".");
+        return false;
+    }
+    TIniFile::FlushCache();
+    return true;
+}
+
+QStringList TModLogic::ChooserModels() const
+{
+    if (m_traits.Models == TModelSource::OwnFolder)
+        return UInit::ModModelNames(FileSys::JoinPath(ModDir(), QStringLiteral("models\\player")));
+    if (m_traits.Models == TModelSource::PlayerModels)
+        return UInit::PlayerModelNames();
+    return {};
+}
+
+QString TModLogic::ShownModel(const QString& stored, const QStringList& models) const
+{
+    const TModRow* row = Row();
+    if (models.isEmpty() || (row && row->Profile.ModelStorage != TModelStorage::Name))
+        return stored;
+    if (const QString listed = ModelWithFolderCase(stored, models); listed != stored || models.contains(stored))
+        return listed;
+    for (const QString& model : models)
+        if (!model.compare(m_traits.DefaultModel, Qt::CaseInsensitive))
+            return model;
+    return models.first();
+}
+
+QString TModLogic::ModelWithFolderCase(const QString& stored, const QStringList& models)
+{
+    for (const QString& model : models)
+        if (!model.compare(stored.trimmed(), Qt::CaseInsensitive))
+            return model;
+    return stored;
+}
+
+void TModLogic::MatchModelCase(QVector<TBot>& bots) const
+{
+    const TModView* v = View();
+    if (!v)
+        return;
+    const QStringList models = v->ModelItems();
+    for (TBot& bot : bots)
+        if (!bot[1].isEmpty())
+            bot[1] = ModelWithFolderCase(bot[1], models);
+}
+
+TBot TModLogic::StoredBotFields(const TIniFile& ini, int n, const QString& skillKey, int maxSkill,
+                                const QStringList& models) const
+{
+    const QString section = BotSection(n);
+    TBot bot;
+    bot[0] = StoredBotName(ini, section);
+    bot[1] = ini.ReadString(section, QStringLiteral("modele"), m_traits.ModeleDefault);
+    if (m_traits.Models == TModelSource::ClassList && !m_traits.ClassesPerSide)
+        bot[1] = ModClasses::ReadClassNumber(bot[1], m_traits.ClassNames.size(), m_traits.ModeleDefault);
+    else if (m_traits.ModeleKey && m_traits.HasModelChooser)
+        bot[1] = ShownModel(bot[1], models);
+    const int low = BotSkillLow();
+    const QString skill = ini.ReadString(section, skillKey, QString::number(low));
+    bool ok = false;
+    const int v = skill.trimmed().toInt(&ok);
+    // A skill that is no whole number reads as the bot's own default (0), or the slider's low end.
+    if (!ok)
+        bot[2] = QString::number(low);
+    else if (v > maxSkill && !m_traits.PlainSkillKey)
+        bot[2] = QString::number(maxSkill);
+    else if (v < low && !m_traits.PlainSkillKey)
+        bot[2] = QString::number(low);   // below the slider: its low end ("Default" at 0)
+    else
+        bot[2] = skill;
+    return bot;
+}
+
+TBot TModLogic::StoredBot(const TIniFile& store, int n, const QString& skillKey, int maxSkill) const
+{
+    TBot bot = StoredBotFields(store, n, skillKey, maxSkill, ChooserModels());
+    // The slider shows a kept out-of-range skill at its nearer end.
+    bool ok = false;
+    const int skill = bot[2].trimmed().toInt(&ok);
+    if (ok && (skill < BotSkillLow() || skill > maxSkill))
+        bot[2] = QString::number(qBound(BotSkillLow(), skill, maxSkill));
+    ModStore::ReadBotRows(store, BotSection(n), BotStoreRows(), bot);
+    return bot;
+}
