@@ -346,10 +346,12 @@ void TModLogic::MatchModelCase(QVector<TBot>& bots) const
     const TModView* v = View();
     if (!v)
         return;
+    // A model the mod does not have is shown and saved as the default, never shown as nothing
+    // while the save writes it back.
     const QStringList models = v->ModelItems();
     for (TBot& bot : bots)
         if (!bot[1].isEmpty())
-            bot[1] = ModelWithFolderCase(bot[1], models);
+            bot[1] = ShownModel(bot[1], models);
 }
 
 TBot TModLogic::StoredBotFields(const TIniFile& ini, int n, const QString& skillKey, int maxSkill,
