@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "FileSys.h"
+#include "WindowBorder.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -36,6 +37,7 @@ public:
         else if (kind == TKind::Warning)
             icon = QMessageBox::Warning;
         QMessageBox box(icon, Caption(parent), text, QMessageBox::Ok, parent);
+        WindowBorder::Apply(box, WindowBorder::TKind::DialogWithMenu);
         box.exec();
     }
 
@@ -45,6 +47,7 @@ public:
                         QMessageBox::Yes | QMessageBox::No, parent);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+        WindowBorder::Apply(box, WindowBorder::TKind::DialogWithMenu);
         return box.exec() == QMessageBox::Yes;
     }
 

@@ -12,7 +12,7 @@ enum class TKind {
     MainWindow,     // single fixed border, system menu and minimise box only
     Dialog,         // dialog border without title-bar buttons ("Additional commands", "Game Directory")
     NoIcons,        // single border without border icons: closes only through its own buttons
-    DialogWithMenu, // dialog border with the system menu: a close box only (the File Editor)
+    DialogWithMenu, // dialog border with the system menu: a close box only (the File Editor, message boxes)
     ToolWithMenu,   // single border with the system menu only, kept above its owner (the Preview)
     Borderless,     // no border at all (the About window)
 };

@@ -9,6 +9,7 @@
 #include "mods/common/FromMain.h"
 
 #include "core/ModTable.h"
+#include "platform/Dialogs.h"
 #include "mods/common/ModWindow.h"
 #include "ui/UAbout.h"
 #include "ui/UCommLine.h"
@@ -16,12 +17,14 @@
 #include "ui/UPreview.h"
 #include "ui/URep.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -167,6 +170,28 @@ void CheckEveryWindow()
         ExpectOffers(*new TEditor(&main), TOffer::Nothing);
         ExpectOffers(*new TPreview(&main), TOffer::Nothing);
         ExpectOffers(*new TAbout(&main), TOffer::NoBorder);
+
+        // A message box offers its close box only, as the system's message dialogs do.
+        Dialogs::IProvider* scripted = Dialogs::Provider();
+        Dialogs::SetProvider(nullptr);
+        bool seen = false;
+        QTimer::singleShot(0, &main, [&] {
+            QElapsedTimer clock;
+            clock.start();
+            QWidget* box = nullptr;
+            while (!(box = QApplication::activeModalWidget()) && clock.elapsed() < 5000) {
+                QCoreApplication::processEvents();
+                QThread::msleep(10);
+            }
+            if (!box)
+                return;
+            seen = true;
+            ExpectOffers(*box, TOffer::Nothing);
+            box->close();
+        });
+        Dialogs::ShowInfo(QStringLiteral("A message."), &main);
+        Dialogs::SetProvider(scripted);
+        EXPECT_TRUE(seen) << "the message box did not show";
     }
 
     for (const QString& key : keys) {
