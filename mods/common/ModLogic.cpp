@@ -450,7 +450,8 @@ QStringList TModLogic::StoredBotNames() const
     if (!row || !row->HasBotSelector() || !m_traits.HasBotsPage || m_traits.NamesFollowModels ||
         !FileSys::FileExists(path))
         return {};
-    const TIniFile store(path);
+    TIniFile store(path);
+    store.BeginBatch();   // read once, not once a key
     const int numbot = qBound(0, store.ReadInteger(kDefault, QStringLiteral("numbot"), 0), kMaxStoredBots);
     QStringList names;
     for (int n = 1; n <= numbot; ++n)
@@ -616,7 +617,10 @@ void TModLogic::ReadBotStore(bool settings)
                                                 "You must create your own bots."),
                                  v->DialogParent());
     } else {
-        const TIniFile ini(path);
+        // Read once, not once a key: a store saved a moment ago is otherwise read again whole
+        // for every key, until its time lies far enough behind.
+        TIniFile ini(path);
+        ini.BeginBatch();
         const QString skillKey = SkillKey();
         const int numbot = qBound(0, ini.ReadInteger(kDefault, QStringLiteral("numbot"), 0),
                                   kMaxStoredBots);
@@ -706,7 +710,6 @@ bool TModLogic::WriteBotsIni(QString& error)
                 (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QStringLiteral(".");
         return false;
     }
-    TIniFile::FlushCache();
     return true;
 }
 
@@ -948,8 +951,10 @@ bool TModLogic::WriteLiblist(QString& error)
         }
     }
     auto key = [](const QString& line) {
+        // Compiled once: the launch compares every line of the file.
+        static const QRegularExpression keyEnd(QStringLiteral("[\\s\"]"));
         const QString t = line.trimmed();
-        return t.left(t.indexOf(QRegularExpression(QStringLiteral("[\\s\"]")))).toLower();
+        return t.left(t.indexOf(keyEnd)).toLower();
     };
     auto keyIndex = [&key](const QStringList& list, const QString& wanted) {
         for (int i = 0; i < list.size(); ++i)
@@ -1063,7 +1068,8 @@ bool TModLogic::WriteBotCfg(QString& error)
         error = QStringLiteral("Can't find ") + NativePath(ModDir());
         return false;
     }
-    const TIniFile store(BotsIniPath());
+    TIniFile store(BotsIniPath());
+    store.BeginBatch();   // read once, not once a key: Apply has often saved it a moment ago
     const QString maxSkill = mods.ReadString(section, QStringLiteral("maxskill"), m_traits.MaxSkillDefault);
     const QString skillKey = SkillKeyFor(maxSkill);
     const BotReaders::TProfile& reader = BotReaders::For(section);
