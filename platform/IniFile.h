@@ -38,7 +38,9 @@ public:
     // this object) work on the file's text in memory, and Commit replaces the file once, whole;
     // until then the file on disk is untouched. Commit is false, with the file as it was, when
     // it cannot be written or the file could not be read (a file there but unreadable is never
-    // replaced). Without Commit the writes are dropped.
+    // replaced). Without Commit the writes are dropped. A routine that reads many keys begins a
+    // batch too: it then reads the file once, as it stands, and not again for every key (a file
+    // written a moment ago is otherwise read whole again until its time lies well behind).
     bool BeginBatch();
     bool Commit();
 

@@ -351,6 +351,7 @@ QStringList PatchLines(const QStringList& lines, const TPatch& patch)
         {QStringLiteral("spawndelay"), patch.SpawnDelay},
         {QStringLiteral("bot_skill"), patch.BotSkill},
     };
+    static const QRegularExpression blank(QStringLiteral("\\s"));
     QStringList out;
     for (const QString& line : lines) {
         const QString trimmed = line.trimmed();
@@ -358,7 +359,7 @@ QStringList PatchLines(const QStringList& lines, const TPatch& patch)
         // note that mentions a map keeps its text.
         const QString word = trimmed.startsWith(QStringLiteral("//"))
                                  ? QString()
-                                 : trimmed.section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
+                                 : trimmed.section(blank, 0, 0);
         bool replaced = false;
         for (const auto& [command, value] : renewed) {
             if (word == command) {

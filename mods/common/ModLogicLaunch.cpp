@@ -99,8 +99,10 @@ bool TModLogic::WriteLiblist(QString& error)
         }
     }
     auto key = [](const QString& line) {
+        // Compiled once: the launch compares every line of the file.
+        static const QRegularExpression keyEnd(QStringLiteral("[\\s\"]"));
         const QString t = line.trimmed();
-        return t.left(t.indexOf(QRegularExpression(QStringLiteral("[\\s\"]")))).toLower();
+        return t.left(t.indexOf(keyEnd)).toLower();
     };
     auto keyIndex = [&key](const QStringList& list, const QString& wanted) {
         for (int i = 0; i < list.size(); ++i)
@@ -214,7 +216,8 @@ bool TModLogic::WriteBotCfg(QString& error)
         error = QStringLiteral("Can't find ") + NativePath(ModDir());
         return false;
     }
-    const TIniFile store(BotsIniPath());
+    TIniFile store(BotsIniPath());
+    store.BeginBatch();   // read once, not once a key: Apply has often saved it a moment ago
     const QString maxSkill = mods.ReadString(section, QStringLiteral("maxskill"), m_traits.MaxSkillDefault);
     const QString skillKey = SkillKeyFor(maxSkill);
     const BotReaders::TProfile& reader = BotReaders::For(section);

@@ -124,7 +124,8 @@ QStringList TModLogic::StoredBotNames() const
     if (!row || !row->HasBotSelector() || !m_traits.HasBotsPage || m_traits.NamesFollowModels ||
         !FileSys::FileExists(path))
         return {};
-    const TIniFile store(path);
+    TIniFile store(path);
+    store.BeginBatch();   // read once, not once a key
     const int numbot = qBound(0, store.ReadInteger(kDefault, QStringLiteral("numbot"), 0), kMaxStoredBots);
     QStringList names;
     for (int n = 1; n <= numbot; ++n)
@@ -217,7 +218,10 @@ void TModLogic::ReadBotStore(bool settings)
                                                 "You must create your own bots."),
                                  v->DialogParent());
     } else {
-        const TIniFile ini(path);
+        // Read once, not once a key: a store saved a moment ago is otherwise read again whole
+        // for every key, until its time lies far enough behind.
+        TIniFile ini(path);
+        ini.BeginBatch();
         const QString skillKey = SkillKey();
         const int numbot = qBound(0, ini.ReadInteger(kDefault, QStringLiteral("numbot"), 0),
                                   kMaxStoredBots);
@@ -307,7 +311,6 @@ bool TModLogic::WriteBotsIni(QString& error)
                 (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QStringLiteral(".");
         return false;
     }
-    TIniFile::FlushCache();
     return true;
 }
 

@@ -55,7 +55,13 @@ TModWindow::~TModWindow()
 
 QWidget* TModWindow::ControlWidget(const QString& objectName) const
 {
-    return findChild<QWidget*>(objectName);
+    if (const auto it = m_controls.constFind(objectName);
+        it != m_controls.cend() && *it && (*it)->objectName() == objectName)
+        return *it;
+    QWidget* control = findChild<QWidget*>(objectName);
+    if (control)
+        m_controls.insert(objectName, control);
+    return control;
 }
 
 void TModWindow::BuildWindow()

@@ -37,6 +37,8 @@
 #include "mods/common/ModView.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -297,4 +299,8 @@ private:
     bool m_built = false;
     bool m_activating = false;
     QVector<std::function<void()>> m_firstActivation;
+    // The controls found by name, kept while they live and keep their name: the store and
+    // game.cfg rows look up each of theirs on every reading and saving, and a search walks
+    // the whole window.
+    mutable QHash<QString, QPointer<QWidget>> m_controls;
 };

@@ -222,15 +222,34 @@ inline void Select(TMod& m, int bot)
         }
 }
 
-// Every file below root with its bytes, by its path.
+// Every file below root (hidden ones too) with its bytes, by its path; a link to a folder is
+// not followed.
+// Listed with the system's calls: the launch checks list a mod's folder four times an input.
+inline void AddFilesBelow(const QByteArray& root, QMap<QString, QByteArray>& files)
+{
+    DIR* dir = ::opendir(root.constData());
+    if (!dir)
+        return;
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = root + '/' + name;
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode))
+            AddFilesBelow(path, files);
+        else if (::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            files.insert(QFile::decodeName(path), Get(QFile::decodeName(path)));
+    }
+    ::closedir(dir);
+}
+
 inline QMap<QString, QByteArray> FilesBelow(const QString& root)
 {
     QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path, Get(path));
-    }
+    AddFilesBelow(QFile::encodeName(root), files);
     return files;
 }
 
@@ -249,10 +268,10 @@ inline void CheckLaunchTwice(TMod& m)
     if (!m.Row->Hooks.LaunchWriters)
         return;
     QString error;
-    TIniFile::FlushCache();
     const bool first = m.Row->Hooks.LaunchWriters(error);
     FUZZ_CHECK(first || !error.isEmpty(), QStringLiteral("a refused launch says nothing"));
     const QMap<QString, QByteArray> after = LaunchFiles(m);
+    // The second launch reads every file afresh, as after a restart.
     TIniFile::FlushCache();
     QString again;
     FUZZ_CHECK(m.Row->Hooks.LaunchWriters(again) == first, error + QStringLiteral(" / ") + again);

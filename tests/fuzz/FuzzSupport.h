@@ -17,8 +17,14 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Fuzz {
 
@@ -121,18 +127,50 @@ inline QString MakeProgramFolder(const QString& rel)
     return root;
 }
 
+// The file holds bytes, with a time a while ago, as a file the user left there: its readers
+// trust its parse once made (a file written a moment ago is read again whole for every key).
+// The time is now's to the nanosecond, less a minute, so two inputs of one size written to
+// one file never share a time and a cached parse of the older never passes for the newer.
 inline void Put(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+        std::abort();
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[1]);
+    times[1].tv_sec -= 60;
+    times[0] = times[1];
+    if (futimens(f.handle(), times) != 0)
         std::abort();
 }
 
+// The file's bytes ("" when it cannot be read), read with the system's calls: the mod
+// harnesses read every file of a mod's folder several times an input.
 inline QByteArray Get(const QString& path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray bytes;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        bytes.resize(qsizetype(st.st_size));
+        qsizetype got = 0;
+        for (ssize_t n = 1; got < bytes.size() && n > 0; got += qMax<ssize_t>(n, 0))
+            n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// The file written again as it is (Put's time), so that its next reading parses the bytes on
+// disk afresh and not the parse its writer kept: what a restart would read. The other files'
+// parses stay cached (they are checked against their times as ever).
+inline void Reload(const QString& path)
+{
+    Put(path, Get(path));
 }
 
 inline QByteArray Bytes(const uint8_t* data, size_t size)

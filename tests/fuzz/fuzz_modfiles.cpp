@@ -80,7 +80,6 @@ const struct {
 // does), the settings loaded and saved, and the game launched.
 void Round(Fuzz::TMod& m, int bot)
 {
-    TIniFile::FlushCache();
     Fuzz::Select(m, bot);
     m.Logic->LoadConf();
     const bool saved = m.Logic->SaveConf();
@@ -131,6 +130,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         for (int bot = 0; bot < m.Bots.size(); ++bot) {
             Fuzz::Select(m, bot);
             const QMap<QString, QByteArray> before = RoundFiles(m);
+            TIniFile::FlushCache();
             Round(m, bot);
             const QMap<QString, QByteArray> after = RoundFiles(m);
             for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -186,6 +186,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::World().Dialogs.Shown.clear();
     Round(m, data[2]);
     const QMap<QString, QByteArray> first = RoundFiles(m);
+    // The second round reads every file afresh, as after a restart (the first one reads the
+    // files put in place above anew by their times).
+    TIniFile::FlushCache();
     Round(m, data[2]);
     const QMap<QString, QByteArray> second = RoundFiles(m);
     FUZZ_CHECK(first == second, m.Row->Key + QStringLiteral(" (") + UInit::SelectedBot + QStringLiteral(", ") + t.Path +

@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = UInit::ModsIniPath(m.Row->ListKey);
     const QByteArray bytes = Fuzz::Bytes(data + 2, size - 2);
     Fuzz::Put(path, bytes);
-    TIniFile::FlushCache();
     Fuzz::World().Dialogs.Shown.clear();
 
     const QStringList usable = UInit::UsableBots(m.Row->ListKey, m.Row->Dir);

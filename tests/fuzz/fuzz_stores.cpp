@@ -70,7 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = Fuzz::Bytes(data + 2, size - 2);
     const QString store = logic.BotsIniPath();
     Fuzz::Put(store, bytes);
-    TIniFile::FlushCache();
     Fuzz::World().Dialogs.Shown.clear();
 
     logic.ReadBotsIni();
@@ -90,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(lost < 0, m.Row->Key + QStringLiteral(": lost line: ") + Fuzz::Shown(FileSys::Decode(old.value(lost).Text)));
 
     // What was saved reads back as the same bots, and saving that writes the same bytes.
-    TIniFile::FlushCache();
+    Fuzz::Reload(store);
     logic.ReadBotsIni();
     FUZZ_CHECK(Fuzz::SameBots(logic.Records(), read), m.Row->Key + QStringLiteral(": ") + Fuzz::BotsShown(read) +
                                                          QStringLiteral(" read back as ") + Fuzz::BotsShown(logic.Records()));

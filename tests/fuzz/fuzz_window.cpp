@@ -57,7 +57,6 @@ void CheckStore(TMod& mod, const QByteArray& bytes)
     TModLogic& logic = *mod.Logic;
     const QString store = UInit::AppFile(QLatin1String(mod.Store));
     Fuzz::Put(store, bytes);
-    TIniFile::FlushCache();
     logic.ReadBotsIni();
     const QVector<TBot> read = logic.Bots();
     const int numbot = TIniFile(store).ReadInteger(QStringLiteral("Default"), QStringLiteral("numbot"), 0);
@@ -83,7 +82,7 @@ void CheckStore(TMod& mod, const QByteArray& bytes)
                              Fuzz::Shown(FileSys::Decode(Unmanaged(Fuzz::RawLines(bytes)).value(lost).Text)));
 
     // What was saved reads back as the same bots, and saving that writes the same bytes.
-    TIniFile::FlushCache();
+    Fuzz::Reload(store);
     logic.ReadBotsIni();
     FUZZ_CHECK(Fuzz::SameBots(logic.Bots(), read),
                Fuzz::BotsShown(read) + QStringLiteral(" read back as ") + Fuzz::BotsShown(logic.Bots()));
