@@ -324,10 +324,14 @@ bool StartMap(QString& map, QString* error)
     // Read as the Maps page reads it, so the game starts on the map the page shows first.
     const QString name = FirstMapName(stored);
     // A blank value or a "//" comment stores no map. The stock map goes to the game with the
-    // case of its file: the game folder may lie on a case-sensitive file system.
-    map = MapNameOnDisk(StockStartMap(UInit::SelectedMod), gameMaps);
-    if (name.isEmpty())
+    // case of its file: the game folder may lie on a case-sensitive file system. Its case is
+    // looked up only when it is the map given: a stock map the folder lacks costs a listing of
+    // every map there, which a start map that is present does not need.
+    const auto stockMap = [&] { return MapNameOnDisk(StockStartMap(UInit::SelectedMod), gameMaps); };
+    if (name.isEmpty()) {
+        map = stockMap();
         return true;
+    }
 
     // Checked as a map picked on the Maps page is: "nosuch" would start the game into a console
     // error, and "de dust" would start it on "de".
@@ -339,6 +343,7 @@ bool StartMap(QString& map, QString* error)
         map = MapNameOnDisk(name, QStringList{mapsFolder} + gameMaps);
         return true;
     }
+    map = stockMap();
     if (error) {
         const QString label = row ? row->Label : UInit::SelectedMod;
         *error = QStringLiteral("The start map \"") + name + QStringLiteral("\" (First Map in QOR.ini) ") +

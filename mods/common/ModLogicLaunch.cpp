@@ -98,9 +98,11 @@ bool TModLogic::WriteLiblist(QString& error)
             return false;
         }
     }
+    // One pattern for every line: compiling it costs more than the search.
+    static const QRegularExpression keyEnd(QStringLiteral("[\\s\"]"));
     auto key = [](const QString& line) {
         const QString t = line.trimmed();
-        return t.left(t.indexOf(QRegularExpression(QStringLiteral("[\\s\"]")))).toLower();
+        return t.left(t.indexOf(keyEnd)).toLower();
     };
     auto keyIndex = [&key](const QStringList& list, const QString& wanted) {
         for (int i = 0; i < list.size(); ++i)
