@@ -216,7 +216,10 @@ bool TModLogic::WriteBotCfg(QString& error)
         error = QStringLiteral("Can't find ") + NativePath(ModDir());
         return false;
     }
-    const TIniFile store(BotsIniPath());
+    // Every bot field is read from one look at the store (no write follows): a read of its own
+    // checks the disk each time, some ten times per bot.
+    TIniFile store(BotsIniPath());
+    store.BeginBatch();
     const QString maxSkill = mods.ReadString(section, QStringLiteral("maxskill"), m_traits.MaxSkillDefault);
     const QString skillKey = SkillKeyFor(maxSkill);
     const BotReaders::TProfile& reader = BotReaders::For(section);

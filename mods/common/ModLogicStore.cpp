@@ -124,7 +124,10 @@ QStringList TModLogic::StoredBotNames() const
     if (!row || !row->HasBotSelector() || !m_traits.HasBotsPage || m_traits.NamesFollowModels ||
         !FileSys::FileExists(path))
         return {};
-    const TIniFile store(path);
+    // Read from one look at the file: a read of its own checks the disk each time, once per
+    // name here.
+    TIniFile store(path);
+    store.BeginBatch();
     const int numbot = qBound(0, store.ReadInteger(kDefault, QStringLiteral("numbot"), 0), kMaxStoredBots);
     QStringList names;
     for (int n = 1; n <= numbot; ++n)
