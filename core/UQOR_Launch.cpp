@@ -189,10 +189,20 @@ QByteArray FilterCfgText(const QByteArray& text, const QVector<TCVar>& managed, 
     // one or two files against the same few hundred cvars.
     thread_local QStringList lastManaged;
     thread_local QSet<QByteArray> names;
+    // The last text the filter left alone: a file that no launch had to change since (the
+    // common case, a few hundred lines read again at every launch) is known clean without
+    // reading its commands again.
+    thread_local QByteArray lastClean;
     const bool same = lastManaged.size() == managed.size()
                       && std::equal(managed.cbegin(), managed.cend(), lastManaged.cbegin(),
                                     [](const TCVar& cvar, const QString& name) { return cvar.Name == name; });
+    if (same && !lastClean.isNull() && text == lastClean) {
+        if (changed)
+            *changed = false;
+        return text;
+    }
     if (!same) {
+        lastClean = QByteArray();
         lastManaged.clear();
         names.clear();
         names.reserve(managed.size());
@@ -267,6 +277,8 @@ QByteArray FilterCfgText(const QByteArray& text, const QVector<TCVar>& managed, 
         out.remove(0, 3);
     if (changed)
         *changed = any;
+    if (!any)
+        lastClean = text.isNull() ? QByteArray("") : text;
     return any ? out : text;
 }
 
