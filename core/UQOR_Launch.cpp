@@ -189,10 +189,20 @@ QByteArray FilterCfgText(const QByteArray& text, const QVector<TCVar>& managed, 
     // one or two files against the same few hundred cvars.
     thread_local QStringList lastManaged;
     thread_local QSet<QByteArray> names;
+    // The last text the filter left alone: a file that no launch had to change since (the
+    // common case, a few hundred lines read again at every launch) is known clean without
+    // reading its commands again.
+    thread_local QByteArray lastClean;
     const bool same = lastManaged.size() == managed.size()
                       && std::equal(managed.cbegin(), managed.cend(), lastManaged.cbegin(),
                                     [](const TCVar& cvar, const QString& name) { return cvar.Name == name; });
+    if (same && !lastClean.isNull() && text == lastClean) {
+        if (changed)
+            *changed = false;
+        return text;
+    }
     if (!same) {
+        lastClean = QByteArray();
         lastManaged.clear();
         names.clear();
         names.reserve(managed.size());
@@ -267,6 +277,8 @@ QByteArray FilterCfgText(const QByteArray& text, const QVector<TCVar>& managed, 
         out.remove(0, 3);
     if (changed)
         *changed = any;
+    if (!any)
+        lastClean = text.isNull() ? QByteArray("") : text;
     return any ? out : text;
 }
 
@@ -324,10 +336,14 @@ bool StartMap(QString& map, QString* error)
     // Read as the Maps page reads it, so the game starts on the map the page shows first.
     const QString name = FirstMapName(stored);
     // A blank value or a "//" comment stores no map. The stock map goes to the game with the
-    // case of its file: the game folder may lie on a case-sensitive file system.
-    map = MapNameOnDisk(StockStartMap(UInit::SelectedMod), gameMaps);
-    if (name.isEmpty())
+    // case of its file: the game folder may lie on a case-sensitive file system. Its case is
+    // looked up only when it is the map given: a stock map the folder lacks costs a listing of
+    // every map there, which a start map that is present does not need.
+    const auto stockMap = [&] { return MapNameOnDisk(StockStartMap(UInit::SelectedMod), gameMaps); };
+    if (name.isEmpty()) {
+        map = stockMap();
         return true;
+    }
 
     // Checked as a map picked on the Maps page is: "nosuch" would start the game into a console
     // error, and "de dust" would start it on "de".
@@ -339,6 +355,7 @@ bool StartMap(QString& map, QString* error)
         map = MapNameOnDisk(name, QStringList{mapsFolder} + gameMaps);
         return true;
     }
+    map = stockMap();
     if (error) {
         const QString label = row ? row->Label : UInit::SelectedMod;
         *error = QStringLiteral("The start map \"") + name + QStringLiteral("\" (First Map in QOR.ini) ") +

@@ -36,15 +36,18 @@ bool TModLogic::CheckLaunchInputs(QString& error) const
     const QString section = UInit::SelectedBot.trimmed();
     bool inSection = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString t = lines[i].trimmed();
+        // Looked at in place: the lines of the other bots' sections are passed over uncopied.
+        const QStringView t = QStringView(lines[i]).trimmed();
         if (t.startsWith(QLatin1Char('[')) && t.contains(QLatin1Char(']'))) {
             inSection = t.mid(1, t.indexOf(QLatin1Char(']')) - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
-        const qsizetype eq = t.indexOf(QLatin1Char('='));
-        if (!inSection || eq < 0 || t.startsWith(QLatin1Char(';')))
+        if (!inSection || t.startsWith(QLatin1Char(';')))
             continue;
-        const QString key = t.left(eq).trimmed();
+        const qsizetype eq = t.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = t.left(eq).trimmed().toString();
         const qsizetype bytes = t.mid(eq + 1).trimmed().toUtf8().size();
         // An addbot template is a bot program's line: HPB Bot and its followers read 78 bytes
         // of it. Every other line at most reaches a .cfg the game runs: 1,023 bytes.
@@ -98,6 +101,8 @@ bool TModLogic::WriteLiblist(QString& error)
             return false;
         }
     }
+    // One pattern for every line: compiling it costs more than the search.
+    static const QRegularExpression keyEnd(QStringLiteral("[\\s\"]"));
     auto key = [](const QString& line) {
         // Compiled once: the launch compares every line of the file.
         static const QRegularExpression keyEnd(QStringLiteral("[\\s\"]"));
