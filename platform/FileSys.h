@@ -65,6 +65,28 @@ bool ReadsBackAs(const QString& text, TEncoding encoding);
 // Splits text into lines the way ReadLines does (CR LF, LF, CR; a last line without an ending
 // counts; no line for a final ending).
 QStringList SplitLines(const QString& text);
+// The same lines (of a QString or of raw bytes), each with the end it had in ends ("\r\n",
+// "\n", "\r", or empty for a last line without one): a rewrite that leaves a line alone gives
+// it back byte for byte.
+template <class TText>
+void SplitKeepingEnds(const TText& text, QList<TText>& lines, QList<TText>& ends)
+{
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text.at(i) != u'\r' && text.at(i) != u'\n')
+            continue;
+        const qsizetype endSize = text.at(i) == u'\r' && i + 1 < n && text.at(i + 1) == u'\n' ? 2 : 1;
+        lines.append(text.mid(start, i - start));
+        ends.append(text.mid(i, endSize));
+        i += endSize - 1;
+        start = i + 1;
+    }
+    if (start < n) {
+        lines.append(text.mid(start));
+        ends.append(TText());
+    }
+}
 // The text of a file's bytes: UTF-8 when they are valid UTF-8, otherwise Latin-1. One leading
 // byte order mark is not part of the text (Utf8Bom, Latin1Bom); a second one is.
 // Encode(Decode(b, &e), e) == b for any bytes.

@@ -322,20 +322,7 @@ bool EditConfigFile(const QString& path, const std::function<bool(QStringList&)>
     // Each line with its own end: the lines the edit keeps are written back byte for byte.
     const QString text = FileSys::Decode(bytes, &encoding);
     QStringList ends;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        const bool crlf = text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
-        ends << text.mid(i, crlf ? 2 : 1);
-        i += crlf ? 1 : 0;
-        start = i + 1;
-    }
-    if (start < text.size()) {
-        lines << text.mid(start);
-        ends << QString();
-    }
+    FileSys::SplitKeepingEnds(text, lines, ends);
     const QStringList old = lines;
     if (!edit(lines))
         return true;

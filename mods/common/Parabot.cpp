@@ -26,30 +26,6 @@ QByteArray KeyOf(const QByteArray& line)
     return eq < 0 ? QByteArray() : line.left(eq).trimmed().toLower();
 }
 
-struct TLine {
-    QByteArray Body;
-    QByteArray End;   // "\r\n", "\n", "\r" or "" for a last line without one
-};
-
-// The file's lines with their own ends, so the lines left alone go back byte for byte.
-QList<TLine> SplitKeepingEnds(const QByteArray& bytes)
-{
-    QList<TLine> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        const qsizetype endSize = c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n' ? 2 : 1;
-        lines.append({bytes.mid(start, i - start), bytes.mid(i, endSize)});
-        i += endSize - 1;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.append({bytes.mid(start), QByteArray()});
-    return lines;
-}
-
 // A reason of the file layer as a sentence of its own.
 QString Sentence(const QString& why, const QString& plain)
 {
@@ -81,12 +57,13 @@ QByteArray MergeCfg(const QByteArray& old, const QStringList& managed)
         keys << KeyOf(lines.last());
     }
     static const QByteArray bom = QByteArrayLiteral("\xEF\xBB\xBF");
-    const QList<TLine> read = SplitKeepingEnds(old);
+    QList<QByteArray> read, ends;
+    FileSys::SplitKeepingEnds(old, read, ends);
     // Lines added at the end end as the file's lines do.
     QByteArray fileEnd = QByteArrayLiteral("\r\n");
-    for (const TLine& line : read)
-        if (!line.End.isEmpty()) {
-            fileEnd = line.End;
+    for (const QByteArray& end : std::as_const(ends))
+        if (!end.isEmpty()) {
+            fileEnd = end;
             break;
         }
 
@@ -94,22 +71,22 @@ QByteArray MergeCfg(const QByteArray& old, const QStringList& managed)
     out.reserve(old.size() + 256);
     QList<bool> set(lines.size(), false);
     for (qsizetype n = 0; n < read.size(); ++n) {
-        QByteArray body = read[n].Body;
+        QByteArray body = read[n];
         const bool marked = n == 0 && body.startsWith(bom);
         if (marked)
             body.remove(0, bom.size());
         const QByteArray key = KeyOf(body);
         const qsizetype k = key.isEmpty() ? -1 : keys.indexOf(key);
         if (k < 0) {
-            out += read[n].Body + read[n].End;
+            out += read[n] + ends[n];
             continue;
         }
         // Every line of a managed key gets its value, so whichever of two lines Parabot keeps
         // holds the program's.
-        out += (marked ? bom : QByteArray()) + lines[k] + read[n].End;
+        out += (marked ? bom : QByteArray()) + lines[k] + ends[n];
         set[k] = true;
     }
-    bool ended = read.isEmpty() || !read.last().End.isEmpty();
+    bool ended = ends.isEmpty() || !ends.last().isEmpty();
     for (qsizetype k = 0; k < lines.size(); ++k) {
         if (set[k])
             continue;
