@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 namespace UInit {
@@ -250,6 +251,27 @@ void BuildKeyTable()
     KeyTable.clear();
     for (const auto& row : rows)
         KeyTable.push_back(TKey{QString::fromLatin1(row[0]), QString::fromLatin1(row[1])});
+}
+
+int WholeNumber(const QString& text, bool* ok)
+{
+    const QString t = text.trimmed();
+    bool fits = false;
+    const int v = t.toInt(&fits);
+    if (fits) {
+        if (ok)
+            *ok = true;
+        return v;
+    }
+    const qsizetype digits = t.size() - ((t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) ? 1 : 0);
+    bool whole = digits > 0;
+    for (qsizetype i = t.size() - digits; whole && i < t.size(); ++i)
+        whole = t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9');
+    if (ok)
+        *ok = whole;
+    if (!whole)
+        return 0;
+    return t.startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
 bool TextToBool(const QString& text)

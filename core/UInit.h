@@ -89,6 +89,10 @@ QString HLFile(const QString& relative);
 
 // Conversions.
 bool TextToBool(const QString& text);
+// A whole number written in decimal (blanks around it, an optional sign); ok is false for
+// anything else. A number too long for an int is its nearer end, so a field clamps it to its
+// range instead of taking it for letters.
+int WholeNumber(const QString& text, bool* ok);
 void BoolTo01(bool flag, QString& text);
 void BoolToYesNo(bool flag, QString& text);
 void TextToOnOff(const QString& text, QString& out);

@@ -1,5 +1,7 @@
 #include "ui/NumberEdit.h"
 
+#include "core/UInit.h"
+
 #include <QLineEdit>
 
 TNumberEdit::TNumberEdit(int minimum, int maximum, int maxDigits, QWidget* parent)
@@ -61,7 +63,7 @@ int TNumberEdit::Value(int def) const
 int TNumberEdit::ClampedValue(int def) const
 {
     bool ok = false;
-    const int v = Text().trimmed().toInt(&ok);
+    const int v = UInit::WholeNumber(Text(), &ok);
     if (!ok)
         return qBound(m_min, def, m_max);
     return qBound(m_min, v, m_max);

@@ -1,5 +1,7 @@
 #include "mods/common/BotReaders.h"
 
+#include "core/UInit.h"
+
 #include <QHash>
 
 namespace BotReaders {
@@ -48,7 +50,7 @@ QHash<QString, TProfile> Profiles()
 bool Number(const QString& text, int& value)
 {
     bool ok = false;
-    value = text.trimmed().toInt(&ok);
+    value = UInit::WholeNumber(text, &ok);
     return ok;
 }
 

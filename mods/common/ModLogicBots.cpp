@@ -57,7 +57,7 @@ void TModLogic::ShowBotRecord(const TBot& bot)
     v->ShowBotName(bot[0]);
     v->ShowSide(bot[3]);
     SideChanged(bot);
-    v->ShowBotSkill(bot[2].trimmed().toInt());
+    v->ShowBotSkill(UInit::WholeNumber(bot[2], nullptr));
 }
 
 void TModLogic::ShowBot()

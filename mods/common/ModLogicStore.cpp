@@ -371,7 +371,7 @@ TBot TModLogic::StoredBotFields(const TIniFile& ini, int n, const QString& skill
     const int low = BotSkillLow();
     const QString skill = ini.ReadString(section, skillKey, QString::number(low));
     bool ok = false;
-    const int v = skill.trimmed().toInt(&ok);
+    const int v = UInit::WholeNumber(skill, &ok);
     // A skill that is no whole number reads as the bot's own default (0), or the slider's low end.
     if (!ok)
         bot[2] = QString::number(low);
@@ -389,7 +389,7 @@ TBot TModLogic::StoredBot(const TIniFile& store, int n, const QString& skillKey,
     TBot bot = StoredBotFields(store, n, skillKey, maxSkill, ChooserModels());
     // The slider shows a kept out-of-range skill at its nearer end.
     bool ok = false;
-    const int skill = bot[2].trimmed().toInt(&ok);
+    const int skill = UInit::WholeNumber(bot[2], &ok);
     if (ok && (skill < BotSkillLow() || skill > maxSkill))
         bot[2] = QString::number(qBound(BotSkillLow(), skill, maxSkill));
     ModStore::ReadBotRows(store, BotSection(n), BotStoreRows(), bot);

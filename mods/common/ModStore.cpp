@@ -35,7 +35,7 @@ int HighestOf(const TStoreRow& row) { return row.Highest ? row.Highest() : row.M
 QString NumberInRange(const TStoreRow& row, const QString& text)
 {
     bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
+    const int v = UInit::WholeNumber(text, &ok);
     const int high = HighestOf(row);
     const bool inRange = ok && v >= row.Min && v <= high;
     if (!inRange && row.OutsideReadsDefault)

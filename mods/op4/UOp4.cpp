@@ -416,7 +416,7 @@ void TOp4::ShowBotRecord(const TBot& bot)
         const QSignalBlocker block(w->botmodel);
         w->botmodel->setCurrentIndex(w->botmodel->findText(bot[1], Qt::MatchFixedString));
     }
-    ModControls::SetSlider(w->Botskill, bot[2].trimmed().toInt());
+    ModControls::SetSlider(w->Botskill, UInit::WholeNumber(bot[2], nullptr));
     if (w->Traits)
         w->Traits->ShowRecord(bot);
     w->ShowSide(bot[3]);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -196,6 +197,29 @@ TEST_F(UInitStart, ClearWorkListsEmptiesTheHiddenLists)
     EXPECT_TRUE(UInit::ModelList.isEmpty());
     EXPECT_TRUE(UInit::TempMemo.isEmpty());
     EXPECT_EQ(UInit::Bot_Names, QStringList{"e"});
+}
+
+// A number too long for an int is still a number: its nearer end, so a field clamps it to its
+// range instead of reading it as letters (its default).
+TEST(UInitConversions, WholeNumberSaturatesWhatIsTooLongAndRefusesTheRest)
+{
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const struct {
+        const char* Text;
+        bool Ok;
+        int Value;
+    } cases[] = {{"42", true, 42},          {" -7 ", true, -7},        {"+3", true, 3},
+                 {"99999999999", true, most}, {"-99999999999", true, least}, {"2147483648", true, most},
+                 {"", false, 0},             {"-", false, 0},           {"5x", false, 0},
+                 {"1.5", false, 0},          {"1e9", false, 0},         {"0x10", false, 0}};
+    for (const auto& c : cases) {
+        bool ok = !c.Ok;
+        const int v = UInit::WholeNumber(QString::fromLatin1(c.Text), &ok);
+        EXPECT_EQ(ok, c.Ok) << c.Text;
+        if (c.Ok)
+            EXPECT_EQ(v, c.Value) << c.Text;
+    }
 }
 
 TEST(UInitConversions, TextToBoolAcceptsExactlyOneAndYes)
