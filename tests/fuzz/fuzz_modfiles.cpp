@@ -29,6 +29,13 @@ std::vector<TTarget>& Targets()
     return targets;
 }
 
+// What the files of the mod of the last input hold now (read after its second round).
+QMap<QString, QByteArray>& OnDisk()
+{
+    static QMap<QString, QByteArray> files;
+    return files;
+}
+
 // The folders of Half-Life that belong to no mod (the bot programs' own: Parabot, Firebot,
 // jumbot ...).
 QStringList& BotProgramFolders()
@@ -178,10 +185,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TTarget& t = targets[(data[0] | data[1] << 8) % targets.size()];
     Fuzz::TMod& m = *t.Mod;
     Fuzz::Select(m, data[2]);
-    // The mod's other files as the program left them, so an input reads the same every time.
+    // The mod's other files as the program left them, so an input reads the same every time;
+    // one that already holds those bytes is left alone (rewriting it costs more than the round
+    // it prepares, and the reader sees the same bytes either way).
+    QMap<QString, QByteArray>& onDisk = OnDisk();
     for (const TTarget& other : targets)
-        if (other.Mod == &m)
-            Fuzz::Put(other.Path, other.Written);
+        if (other.Mod == &m && other.Path != t.Path) {
+            const auto known = onDisk.constFind(other.Path);
+            if (known == onDisk.cend() || *known != other.Written)
+                Fuzz::Put(other.Path, other.Written);
+        }
     Fuzz::Put(t.Path, Fuzz::Bytes(data + 3, size - 3));
     Fuzz::World().Dialogs.Shown.clear();
     Round(m, data[2]);
@@ -191,6 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TIniFile::FlushCache();
     Round(m, data[2]);
     const QMap<QString, QByteArray> second = RoundFiles(m);
+    onDisk = second;
     FUZZ_CHECK(first == second, m.Row->Key + QStringLiteral(" (") + UInit::SelectedBot + QStringLiteral(", ") + t.Path +
                                     QStringLiteral("): a second round changed\n") + Diff(first, second));
     return 0;
