@@ -231,17 +231,27 @@ inline void AddFilesBelow(const QByteArray& root, QMap<QString, QByteArray>& fil
     if (!dir)
         return;
     while (const dirent* e = ::readdir(dir)) {
-        const QByteArray name(e->d_name);
-        if (name == "." || name == "..")
+        const char* name = e->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
         const QByteArray path = root + '/' + name;
+        // The entry's type when the folder's file system gives it, a stat otherwise; a link is
+        // read through, but a link to a folder is not followed.
+        unsigned char type = e->d_type;
         struct stat st;
-        if (::lstat(path.constData(), &st) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode))
+        if (type == DT_UNKNOWN || type == DT_LNK) {
+            if (::lstat(path.constData(), &st) != 0)
+                continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+            if (type == DT_LNK)
+                type = ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR)
             AddFilesBelow(path, files);
-        else if (::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode))
-            files.insert(QFile::decodeName(path), Get(QFile::decodeName(path)));
+        else if (type == DT_REG) {
+            const QString decoded = QFile::decodeName(path);
+            files.insert(decoded, Get(decoded));
+        }
     }
     ::closedir(dir);
 }
