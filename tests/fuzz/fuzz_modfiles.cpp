@@ -184,7 +184,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<TTarget>& targets = Targets();
     const TTarget& t = targets[(data[0] | data[1] << 8) % targets.size()];
     Fuzz::TMod& m = *t.Mod;
-    Fuzz::Select(m, data[2]);
     // The mod's other files as the program left them, so an input reads the same every time;
     // one that already holds those bytes is left alone (rewriting it costs more than the round
     // it prepares, and the reader sees the same bytes either way).
