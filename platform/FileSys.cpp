@@ -30,6 +30,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #endif
 
 namespace FileSys {
@@ -39,7 +40,7 @@ namespace {
 // Case-insensitive lookups list a folder; a folder of thousands of maps is listed once and
 // reused until its modification time changes or we change it ourselves.
 struct TListing {
-    std::filesystem::file_time_type MTime;
+    qint64 MTimeNs = 0;
     QHash<QString, QString> ByFolded;   // folded name -> first name on disk (sorted order)
     // Folder times move in coarse ticks: a listing taken within the tick of the folder's last
     // change may miss a name added in that same tick, so it is only reused once settled.
@@ -50,16 +51,76 @@ QMutex g_listingLock;
 QHash<QString, TListing> g_listings;
 std::atomic<quint64> g_changes{0};
 
+#ifndef Q_OS_UNIX
 std::filesystem::path ToFsPath(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
 }
+#endif
 
-bool ModifiedTime(const QString& dir, std::filesystem::file_time_type& time)
+// The folder's modification time in nanoseconds since the epoch, and the time now on the same
+// clock.
+bool ModifiedTime(const QString& dir, qint64& timeNs, qint64& nowNs)
 {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
+        return false;
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    timeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return true;
+#else
     std::error_code ec;
-    time = std::filesystem::last_write_time(ToFsPath(dir), ec);
+    const auto time = std::filesystem::last_write_time(ToFsPath(dir), ec);
+    timeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::filesystem::file_time_type::clock::now().time_since_epoch())
+                .count();
     return !ec;
+#endif
+}
+
+// A name as the file system holds it, decoded as QDir decodes it.
+QString DecodedName(const char* raw, qsizetype size)
+{
+    // Plain ASCII, nearly every name, reads the same in every 8-bit encoding.
+    qsizetype i = 0;
+    while (i < size && static_cast<unsigned char>(raw[i]) < 0x80)
+        ++i;
+    return i == size ? QString::fromLatin1(raw, size) : QFile::decodeName(QByteArray::fromRawData(raw, size));
+}
+
+// Every entry of dir (hidden ones, links, broken links included), each folded name with the
+// first of its spellings in name order (by code units, as QDir::Name sorts), in one pass.
+void ListFolded(const QString& dir, QHash<QString, QString>& byFolded)
+{
+    const auto take = [&](QString name) {
+        QString folded = name.toCaseFolded();
+        const auto it = byFolded.find(folded);
+        if (it == byFolded.end())
+            byFolded.insert(std::move(folded), std::move(name));
+        else if (name < *it)
+            *it = std::move(name);
+    };
+#ifdef Q_OS_UNIX
+    DIR* folder = ::opendir(QFile::encodeName(dir).constData());
+    if (!folder)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+            continue;
+        take(DecodedName(raw, qsizetype(std::strlen(raw))));
+    }
+    ::closedir(folder);
+#else
+    for (const QString& n : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                    | QDir::System,
+                                                QDir::NoSort))
+        take(n);
+#endif
 }
 
 void ForgetListing(const QString& dir)
@@ -77,34 +138,33 @@ void ForgetParentListing(const QString& path)
 // The name on disk that matches name without regard to case, or an empty string.
 QString FindInsensitive(const QString& dir, const QString& name)
 {
-    std::filesystem::file_time_type mtime;
-    if (!ModifiedTime(dir.isEmpty() ? QStringLiteral(".") : dir, mtime))
+    const QString folder = dir.isEmpty() ? QStringLiteral(".") : dir;
+    qint64 mtime = 0;
+    qint64 now = 0;
+    if (!ModifiedTime(folder, mtime, now))
         return QString();
     const QString key = dir.isEmpty() ? QDir::currentPath() : dir;
     QMutexLocker lock(&g_listingLock);
     auto it = g_listings.find(key);
-    if (it == g_listings.end() || it->MTime != mtime || !it->Settled) {
+    if (it == g_listings.end() || it->MTimeNs != mtime || !it->Settled) {
         TListing listing;
-        listing.MTime = mtime;
-        listing.Settled = std::filesystem::file_time_type::clock::now() - mtime
-                          > std::chrono::milliseconds(100);
-        QStringList names = QDir(dir.isEmpty() ? QStringLiteral(".") : dir)
-                                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-                                               | QDir::System,
-                                           QDir::Name);
-        for (const QString& n : names) {
-            const QString folded = n.toCaseFolded();
-            if (!listing.ByFolded.contains(folded))
-                listing.ByFolded.insert(folded, n);
-        }
+        listing.MTimeNs = mtime;
+        listing.Settled = now - mtime > qint64(100) * 1000 * 1000;
+        ListFolded(folder, listing.ByFolded);
         it = g_listings.insert(key, listing);
     }
     return it->ByFolded.value(name.toCaseFolded());
 }
 
+// Whether anything is there under that name, a broken link included.
 bool Exists(const QString& path)
 {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+#else
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+#endif
 }
 
 bool Writable(const QString& path)
@@ -211,18 +271,36 @@ QString Resolve(const QString& path)
     return current;
 }
 
+namespace {
+
+// Whether the resolved path is a file (wantFolder false) or a folder, links followed.
+bool IsKind(const QString& resolved, bool wantFolder)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(resolved).constData(), &st) != 0)
+        return false;
+    return wantFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+#else
+    const QFileInfo fi(resolved);
+    return wantFolder ? fi.isDir() : fi.isFile();
+#endif
+}
+
+} // namespace
+
 bool FileExists(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    return QFileInfo(Resolve(path)).isFile();
+    return IsKind(Resolve(path), false);
 }
 
 bool DirectoryExists(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    return QFileInfo(Resolve(path)).isDir();
+    return IsKind(Resolve(path), true);
 }
 
 namespace {
@@ -288,12 +366,7 @@ QStringList ScanFiles(const QString& dir, const QString& mask)
     const TNameMask wanted(mask);
     QStringList names;
     ForEachFileName(dir, [&](const char* raw, qsizetype size) {
-        // Plain ASCII, nearly every name, reads the same in every 8-bit encoding.
-        qsizetype i = 0;
-        while (i < size && static_cast<unsigned char>(raw[i]) < 0x80)
-            ++i;
-        QString name = i == size ? QString::fromLatin1(raw, size)
-                                 : QFile::decodeName(QByteArray::fromRawData(raw, size));
+        QString name = DecodedName(raw, size);
         if (wanted.Matches(name))
             names.append(std::move(name));
     });
@@ -434,10 +507,53 @@ bool MakeDirs(const QString& path)
     return ok;
 }
 
+bool ReadPlainFile(const QString& path, QByteArray& bytes)
+{
+#ifdef Q_OS_UNIX
+    // Not blocking: a pipe in the file's place is no file to wait for.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (read) {
+        // One read for the whole file and one that finds its end, into the room bytes have.
+        bytes.resize(qsizetype(st.st_size) + 1);
+        qsizetype done = 0;
+        for (;;) {
+            if (done == bytes.size())
+                bytes.resize(2 * done);
+            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                read = n == 0;
+                break;
+            }
+            done += n;
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    return read;
+#else
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    bytes = f.readAll();
+    return true;
+#endif
+}
+
 bool ReadBytes(const QString& path, QByteArray& bytes, QString* error)
 {
     bytes.clear();
     const QString p = Resolve(path);
+    // The plain road of a file that is there and readable; any other case takes the one below,
+    // which tells why.
+    if (ReadPlainFile(p, bytes))
+        return true;
+    bytes.clear();
     QFile f(p);
     if (!QFileInfo(p).isFile() || !f.open(QIODevice::ReadOnly)) {
         if (error)
