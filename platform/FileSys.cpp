@@ -64,7 +64,7 @@ bool ModifiedTime(const QString& dir, qint64& timeNs, qint64& nowNs)
 {
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
+    if (::stat(TNativeName(dir), &st) != 0)
         return false;
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -105,7 +105,7 @@ void ListFolded(const QString& dir, QHash<QString, QString>& byFolded)
             *it = std::move(name);
     };
 #ifdef Q_OS_UNIX
-    DIR* folder = ::opendir(QFile::encodeName(dir).constData());
+    DIR* folder = ::opendir(TNativeName(dir));
     if (!folder)
         return;
     while (const dirent* entry = ::readdir(folder)) {
@@ -161,7 +161,7 @@ bool Exists(const QString& path)
 {
 #ifdef Q_OS_UNIX
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::lstat(TNativeName(path), &st) == 0;
 #else
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 #endif
@@ -171,13 +171,31 @@ bool Writable(const QString& path)
 {
 #ifdef Q_OS_UNIX
     // With the effective ids, as the write itself will be judged.
-    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+    return ::faccessat(AT_FDCWD, TNativeName(path), W_OK, AT_EACCESS) == 0;
 #else
     return QFileInfo(path).isWritable();
 #endif
 }
 
 } // namespace
+
+TNativeName::TNativeName(const QString& path)
+{
+    const qsizetype n = path.size();
+    if (n < qsizetype(sizeof(m_buffer))) {
+        const char16_t* in = reinterpret_cast<const char16_t*>(path.utf16());
+        qsizetype i = 0;
+        for (; i < n && in[i] < 0x80; ++i)
+            m_buffer[i] = char(in[i]);
+        if (i == n) {
+            m_buffer[n] = 0;
+            return;
+        }
+    }
+    m_heap = QFile::encodeName(path);
+    if (m_heap.isNull())
+        m_heap = QByteArray("");
+}
 
 quint64 ChangeCount()
 {
@@ -278,7 +296,7 @@ bool IsKind(const QString& resolved, bool wantFolder)
 {
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::stat(QFile::encodeName(resolved).constData(), &st) != 0)
+    if (::stat(TNativeName(resolved), &st) != 0)
         return false;
     return wantFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
 #else
@@ -401,7 +419,7 @@ void ForEachFileName(const QString& dir, const std::function<void(const char*, q
     if (d.isEmpty())
         return;
 #ifdef Q_OS_UNIX
-    DIR* folder = ::opendir(QFile::encodeName(d).constData());
+    DIR* folder = ::opendir(TNativeName(d));
     if (!folder)
         return;
     const int fd = ::dirfd(folder);
@@ -511,7 +529,7 @@ bool ReadPlainFile(const QString& path, QByteArray& bytes)
 {
 #ifdef Q_OS_UNIX
     // Not blocking: a pipe in the file's place is no file to wait for.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(TNativeName(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st;
@@ -645,8 +663,8 @@ bool ReadsBackAs(const QString& text, TEncoding encoding)
 
 QStringList SplitLines(const QString& text)
 {
-    QStringList lines, ends;
-    SplitKeepingEnds(text, lines, ends);
+    QStringList lines;
+    ForEachLine(text, [&](qsizetype start, qsizetype size, qsizetype) { lines.append(text.mid(start, size)); });
     return lines;
 }
 
@@ -711,7 +729,7 @@ bool WriteAll(int fd, const QByteArray& bytes)
 
 void SyncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(TNativeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -831,7 +849,7 @@ qint64 PidIn(QStringView name, qsizetype from, qsizetype tailSize)
 mode_t CopyMode(const QString& source)
 {
     struct stat st {};
-    return ::stat(QFile::encodeName(source).constData(), &st) == 0 ? (st.st_mode & 07777) : 0666;
+    return ::stat(TNativeName(source), &st) == 0 ? (st.st_mode & 07777) : 0666;
 }
 #else
 int CopyMode(const QString&)
@@ -840,16 +858,22 @@ int CopyMode(const QString&)
 }
 #endif
 
-// Why a file cannot be replaced by a write, or an empty string.
-QString TargetRefused(const QFileInfo& target)
+// Why a file cannot be replaced by a write, or an empty string: whether something is there
+// (links followed) and whether that is a folder.
+QString TargetRefused(bool there, bool folder, const QString& path)
 {
-    if (target.isDir())
+    if (folder)
         return QStringLiteral("it is a folder");
     // The replacement is a new file, so a read-only target would be replaced silently; a
     // read-only file must stay as it is, as it did on Windows.
-    if (target.exists() && !Writable(target.filePath()))
+    if (there && !Writable(path))
         return QStringLiteral("the file is read-only");
     return QString();
+}
+
+QString TargetRefused(const QFileInfo& target)
+{
+    return TargetRefused(target.exists(), target.isDir(), target.filePath());
 }
 
 // The one road of every write. mode: the new file's mode (a copy keeps its source's), or -1 for
@@ -858,29 +882,34 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
 {
     const QString resolved = Resolve(path);
     const QString shown = QDir::toNativeSeparators(resolved);
-    // Through a link, the file it points at is replaced, not the link.
-    const QFileInfo asked(resolved);
-    const QString p = asked.isSymLink() && !asked.canonicalFilePath().isEmpty() ? asked.canonicalFilePath()
-                                                                              : resolved;
     auto fail = [&](const QString& why) {
         if (error)
             *error = QStringLiteral("Can't write %1: %2").arg(shown, why);
         return false;
     };
-    const QFileInfo target(p);
-    if (const QString why = TargetRefused(target); !why.isEmpty())
-        return fail(why);
 #ifdef Q_OS_UNIX
+    // One look at the target tells a link, a folder and the mode to keep.
+    struct stat old {};
+    bool replacing = ::lstat(TNativeName(resolved), &old) == 0;
+    QString p = resolved;
+    if (replacing && S_ISLNK(old.st_mode)) {
+        // Through a link, the file it points at is replaced, not the link.
+        const QString canonical = QFileInfo(resolved).canonicalFilePath();
+        if (!canonical.isEmpty())
+            p = canonical;
+        replacing = ::stat(TNativeName(p), &old) == 0;
+    }
+    if (const QString why = TargetRefused(replacing, replacing && S_ISDIR(old.st_mode), p); !why.isEmpty())
+        return fail(why);
+    const QFileInfo target(p);
     const QString folder = target.absolutePath();
     const QString temp = folder + QLatin1Char('/') + TempNameFor(target.fileName(), OwnPid());
     const QByteArray tempName = QFile::encodeName(temp);
-    struct stat old {};
-    const bool replacing = ::stat(QFile::encodeName(p).constData(), &old) == 0;
     const mode_t mode = newMode >= 0 ? mode_t(newMode) : replacing ? (old.st_mode & 07777) : 0666;
     RecordFolder(folder, temp);
     auto done = [&] {
         TemporaryDone(temp);
-        ForgetParentListing(p);
+        ForgetListing(folder);
     };
     const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) {
@@ -900,7 +929,7 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
         done();
         return fail(QString::fromLocal8Bit(::strerror(why)));
     }
-    if (::rename(tempName.constData(), QFile::encodeName(p).constData()) != 0) {
+    if (::rename(tempName.constData(), TNativeName(p)) != 0) {
         const int renameErrno = errno;
         ::unlink(tempName.constData());
         done();
@@ -910,6 +939,12 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
     SyncFolder(folder);
     return true;
 #else
+    // Through a link, the file it points at is replaced, not the link.
+    const QFileInfo asked(resolved);
+    const QString p = asked.isSymLink() && !asked.canonicalFilePath().isEmpty() ? asked.canonicalFilePath()
+                                                                              : resolved;
+    if (const QString why = TargetRefused(QFileInfo(p)); !why.isEmpty())
+        return fail(why);
     QSaveFile f(p);
     if (!f.open(QIODevice::WriteOnly))
         return fail(f.errorString());

@@ -11,6 +11,20 @@
 
 namespace FileSys {
 
+// A path as the system calls take it (what QFile::encodeName gives), kept on the stack for the
+// plain ASCII paths nearly every path is, so a look at the disk costs no memory of its own.
+class TNativeName {
+public:
+    explicit TNativeName(const QString& path);
+    TNativeName(const TNativeName&) = delete;
+    TNativeName& operator=(const TNativeName&) = delete;
+    operator const char*() const { return m_heap.isNull() ? m_buffer : m_heap.constData(); }
+
+private:
+    char m_buffer[512];
+    QByteArray m_heap;
+};
+
 // Joins base and a relative path that may use "\" separators; the result uses "/".
 QString JoinPath(const QString& base, const QString& relative);
 // Converts "\" to "/" (and nothing else).
@@ -65,11 +79,11 @@ bool ReadsBackAs(const QString& text, TEncoding encoding);
 // Splits text into lines the way ReadLines does (CR LF, LF, CR; a last line without an ending
 // counts; no line for a final ending).
 QStringList SplitLines(const QString& text);
-// The same lines (of a QString or of raw bytes), each with the end it had in ends ("\r\n",
-// "\n", "\r", or empty for a last line without one): a rewrite that leaves a line alone gives
-// it back byte for byte.
-template <class TText>
-void SplitKeepingEnds(const TText& text, QList<TText>& lines, QList<TText>& ends)
+// Calls take(start, size, endSize) for each line of text (of a QString or of raw bytes) as
+// SplitLines finds them: where it starts, its length, and the length of its end (0 for a last
+// line without one).
+template <class TText, class TTake>
+void ForEachLine(const TText& text, TTake&& take)
 {
     qsizetype start = 0;
     const qsizetype n = text.size();
@@ -77,15 +91,23 @@ void SplitKeepingEnds(const TText& text, QList<TText>& lines, QList<TText>& ends
         if (text.at(i) != u'\r' && text.at(i) != u'\n')
             continue;
         const qsizetype endSize = text.at(i) == u'\r' && i + 1 < n && text.at(i + 1) == u'\n' ? 2 : 1;
-        lines.append(text.mid(start, i - start));
-        ends.append(text.mid(i, endSize));
+        take(start, i - start, endSize);
         i += endSize - 1;
         start = i + 1;
     }
-    if (start < n) {
-        lines.append(text.mid(start));
-        ends.append(TText());
-    }
+    if (start < n)
+        take(start, n - start, qsizetype(0));
+}
+// The same lines (of a QString or of raw bytes), each with the end it had in ends ("\r\n",
+// "\n", "\r", or empty for a last line without one): a rewrite that leaves a line alone gives
+// it back byte for byte.
+template <class TText>
+void SplitKeepingEnds(const TText& text, QList<TText>& lines, QList<TText>& ends)
+{
+    ForEachLine(text, [&](qsizetype start, qsizetype size, qsizetype endSize) {
+        lines.append(text.mid(start, size));
+        ends.append(text.mid(start + size, endSize));
+    });
 }
 // The text of a file's bytes: UTF-8 when they are valid UTF-8, otherwise Latin-1. One leading
 // byte order mark is not part of the text (Utf8Bom, Latin1Bom); a second one is.

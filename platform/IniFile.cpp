@@ -209,28 +209,12 @@ void SplitWithEnds(const QString& text, TDoc& doc)
 {
     doc.Lines.clear();
     doc.Ends.clear();
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            doc.Lines << text.mid(start, i - start);
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
-                doc.Ends << QStringLiteral("\r\n");
-                ++i;
-            } else {
-                // Shared, not a string of its own for every line of a file with LF ends.
-                static const QString lf = QStringLiteral("\n");
-                static const QString cr = QStringLiteral("\r");
-                doc.Ends << (c == QLatin1Char('\n') ? lf : cr);
-            }
-            start = i + 1;
-        }
-    }
-    if (start < n) {
-        doc.Lines << text.mid(start);
-        doc.Ends << QString();
-    }
+    // Shared, not a string of its own for every line.
+    static const QString ends[] = {QString(), QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n")};
+    FileSys::ForEachLine(text, [&](qsizetype start, qsizetype size, qsizetype endSize) {
+        doc.Lines << text.mid(start, size);
+        doc.Ends << ends[endSize == 2 ? 3 : endSize == 0 ? 0 : text[start + size] == QLatin1Char('\n') ? 1 : 2];
+    });
 }
 
 QString Compose(const TDoc& doc)
@@ -267,7 +251,7 @@ TStamp Stamp(const QString& path)
     TStamp s;
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::stat(FileSys::TNativeName(path), &st) == 0 && S_ISREG(st.st_mode)) {
         s.Exists = true;
         s.Size = st.st_size;
         s.MTimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
