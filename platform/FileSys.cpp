@@ -181,16 +181,11 @@ bool Writable(const QString& path)
 
 TNativeName::TNativeName(const QString& path)
 {
-    const qsizetype n = path.size();
-    if (n < qsizetype(sizeof(m_buffer))) {
-        const char16_t* in = reinterpret_cast<const char16_t*>(path.utf16());
-        qsizetype i = 0;
-        for (; i < n && in[i] < 0x80; ++i)
-            m_buffer[i] = char(in[i]);
-        if (i == n) {
-            m_buffer[n] = 0;
-            return;
-        }
+    // Plain ASCII is the same bytes in UTF-8, which is what QFile::encodeName gives on Unix.
+    if (path.size() < qsizetype(sizeof(m_buffer)) && QtPrivate::isAscii(path)) {
+        QStringEncoder encoder(QStringEncoder::Utf8);
+        *encoder.appendToBuffer(m_buffer, path) = 0;
+        return;
     }
     m_heap = QFile::encodeName(path);
     if (m_heap.isNull())

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 namespace FileSys {
@@ -85,15 +86,23 @@ QStringList SplitLines(const QString& text);
 template <class TText, class TTake>
 void ForEachLine(const TText& text, TTake&& take)
 {
-    qsizetype start = 0;
+    using TUnit = typename TText::value_type;
+    const TUnit cr = TUnit(u'\r');
+    const TUnit lf = TUnit(u'\n');
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (text.at(i) != u'\r' && text.at(i) != u'\n')
-            continue;
-        const qsizetype endSize = text.at(i) == u'\r' && i + 1 < n && text.at(i + 1) == u'\n' ? 2 : 1;
+    // The next of each end, found by the library's search rather than unit by unit.
+    qsizetype nextCr = text.indexOf(cr);
+    qsizetype nextLf = text.indexOf(lf);
+    qsizetype start = 0;
+    while (nextCr >= 0 || nextLf >= 0) {
+        const qsizetype i = nextCr < 0 ? nextLf : nextLf < 0 ? nextCr : std::min(nextCr, nextLf);
+        const qsizetype endSize = i == nextCr && nextLf == i + 1 ? 2 : 1;
         take(start, i - start, endSize);
-        i += endSize - 1;
-        start = i + 1;
+        start = i + endSize;
+        if (nextCr >= 0 && nextCr < start)
+            nextCr = text.indexOf(cr, start);
+        if (nextLf >= 0 && nextLf < start)
+            nextLf = text.indexOf(lf, start);
     }
     if (start < n)
         take(start, n - start, qsizetype(0));

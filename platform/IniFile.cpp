@@ -45,7 +45,7 @@ void BareBounds(QStringView s, qsizetype& from, qsizetype& to)
     while (from < s.size()) {
         if (s[from].isSpace() || s[from] == QChar(0xFEFF))
             ++from;
-        else if (s.mid(from).startsWith(latin1Mark))
+        else if (s[from] == latin1Mark.front() && s.mid(from).startsWith(latin1Mark))
             from += latin1Mark.size();
         else
             break;
