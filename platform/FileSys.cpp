@@ -225,14 +225,31 @@ QString Resolve(const QString& path)
     if (p.isEmpty() || Exists(p))
         return p;   // the exact name wins, and costs one stat
 
+    auto checked = [](QStringView part) {
+        return !part.isEmpty() && part != u"." && part != u"..";
+    };
+    // The usual case, a file missing from a folder that is there as written (or there in
+    // another case), as the walk below would find it: the folder is the deepest part that
+    // exists, and the name is looked for in it. Only for a plain path, where the walk's parts
+    // join back to the path itself.
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0 && slash + 1 < p.size() && !p.contains(QLatin1String("//"))) {
+        const QStringView folderView = QStringView(p).first(slash);
+        const QStringView name = QStringView(p).sliced(slash + 1);
+        if (checked(name) && checked(folderView.sliced(folderView.lastIndexOf(QLatin1Char('/')) + 1))) {
+            const QString folder = p.left(slash);
+            if (Exists(folder)) {
+                const QString onDisk = FindInsensitive(folder, name.toString());
+                return onDisk.isEmpty() ? p : folder + QLatin1Char('/') + onDisk;
+            }
+        }
+    }
+
     const bool absolute = p.startsWith(QLatin1Char('/'));
     const QStringList parts = p.split(QLatin1Char('/'), Qt::KeepEmptyParts);
     auto join = [](const QString& dir, const QString& name) {
         return dir.isEmpty() || dir.endsWith(QLatin1Char('/')) ? dir + name
                                                                : dir + QLatin1Char('/') + name;
-    };
-    auto checked = [](const QString& part) {
-        return !part.isEmpty() && part != QStringLiteral(".") && part != QStringLiteral("..");
     };
     // The walk below asks, part after part, whether the path so far exists as written, and looks
     // for the name in another case from the first part that does not. A path that exists has
