@@ -92,6 +92,26 @@ QString DecodedName(const char* raw, qsizetype size)
     return i == size ? QString::fromLatin1(raw, size) : QFile::decodeName(QByteArray::fromRawData(raw, size));
 }
 
+#ifdef Q_OS_UNIX
+// Calls take(folder's descriptor, entry) for each entry of dir but "." and "..", in the order
+// the folder holds them.
+template <class TTake>
+void ForEachEntry(const QString& dir, TTake&& take)
+{
+    DIR* folder = ::opendir(TNativeName(dir));
+    if (!folder)
+        return;
+    const int fd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+            continue;
+        take(fd, *entry);
+    }
+    ::closedir(folder);
+}
+#endif
+
 // Every entry of dir (hidden ones, links, broken links included), each folded name with the
 // first of its spellings in name order (by code units, as QDir::Name sorts), in one pass.
 void ListFolded(const QString& dir, QHash<QString, QString>& byFolded)
@@ -105,16 +125,9 @@ void ListFolded(const QString& dir, QHash<QString, QString>& byFolded)
             *it = std::move(name);
     };
 #ifdef Q_OS_UNIX
-    DIR* folder = ::opendir(TNativeName(dir));
-    if (!folder)
-        return;
-    while (const dirent* entry = ::readdir(folder)) {
-        const char* raw = entry->d_name;
-        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
-            continue;
-        take(DecodedName(raw, qsizetype(std::strlen(raw))));
-    }
-    ::closedir(folder);
+    ForEachEntry(dir, [&](int, const dirent& entry) {
+        take(DecodedName(entry.d_name, qsizetype(std::strlen(entry.d_name))));
+    });
 #else
     for (const QString& n : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
                                                     | QDir::System,
@@ -431,23 +444,15 @@ void ForEachFileName(const QString& dir, const std::function<void(const char*, q
     if (d.isEmpty())
         return;
 #ifdef Q_OS_UNIX
-    DIR* folder = ::opendir(TNativeName(d));
-    if (!folder)
-        return;
-    const int fd = ::dirfd(folder);
-    while (const dirent* entry = ::readdir(folder)) {
-        const char* raw = entry->d_name;
-        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
-            continue;
-        bool folderEntry = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+    ForEachEntry(d, [&](int fd, const dirent& entry) {
+        bool folderEntry = entry.d_type == DT_DIR;
+        if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
             struct stat target;
-            folderEntry = ::fstatat(fd, raw, &target, 0) == 0 && S_ISDIR(target.st_mode);
+            folderEntry = ::fstatat(fd, entry.d_name, &target, 0) == 0 && S_ISDIR(target.st_mode);
         }
         if (!folderEntry)
-            take(raw, qsizetype(std::strlen(raw)));
-    }
-    ::closedir(folder);
+            take(entry.d_name, qsizetype(std::strlen(entry.d_name)));
+    });
 #else
     QDirIterator it(d, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
