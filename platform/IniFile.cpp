@@ -65,7 +65,9 @@ QString Bare(const QString& s)
 // How a caller's section or key name is looked up: as the writer would store it.
 QString Folded(const QString& name)
 {
-    return Bare(OneLine(name)).toCaseFolded();
+    // Nearly every name is on one line already: no search for line ends to replace.
+    const bool oneLine = !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'));
+    return Bare(oneLine ? name : OneLine(name)).toCaseFolded();
 }
 
 // One parsed profile file. The text is kept line by line together with each line's own ending,
@@ -118,23 +120,23 @@ struct TDoc {
 // start's read-ahead thread), and a copy shares its sections with its original until changed.
 QMutex g_keysLock;
 
-QString Unquote(const QString& raw)
+QString Unquote(QStringView raw)
 {
-    const QString v = raw.trimmed();
+    QStringView v = raw.trimmed();
     if (v.size() >= 2) {
         const QChar first = v.front();
         if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && v.back() == first)
-            return v.mid(1, v.size() - 2);
+            v = v.sliced(1, v.size() - 2);
     }
-    return v;
+    return v.toString();
 }
 
 // A key line's value as the reader takes it: after the first "=", trimmed, one pair of
 // enclosing quotes dropped.
 QString KeyValue(const QString& line)
 {
-    const QString t = line.trimmed();
-    return Unquote(t.mid(t.indexOf(QLatin1Char('=')) + 1));
+    const QStringView t = QStringView(line).trimmed();
+    return Unquote(t.sliced(t.indexOf(QLatin1Char('=')) + 1));
 }
 
 // Finds the sections (their keys are read on first use, see TDoc::WithKeys).
@@ -174,22 +176,26 @@ const TDoc::TSection& TDoc::WithKeys(const TSection& s) const
     QMutexLocker lock(&g_keysLock);
     if (s.KeysRead)
         return s;
+    // Looked at in place: only a key's name, its folded name and its value become strings.
     for (int i = s.Header + 1; i < s.End; ++i) {
-        const QString t = Bare(Lines[i]);
-        if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
+        qsizetype from = 0, to = 0;
+        BareBounds(Lines[i], from, to);
+        if (from == to || Lines[i][from] == QLatin1Char(';'))
             continue;
+        const QStringView t = QStringView(Lines[i]).sliced(from, to - from);
         const qsizetype eq = t.indexOf(QLatin1Char('='));
         if (eq <= 0)
             continue;
-        const QString name = Bare(t.left(eq));
-        if (name.isEmpty())
+        BareBounds(t.first(eq), from, to);
+        if (from == to)
             continue;
         s.LastKeyLine = i;
+        const QString name = t.sliced(from, to - from).toString();
         const QString folded = name.toCaseFolded();
         if (s.KeyIndex.contains(folded))
             continue;
         s.KeyIndex.insert(folded, int(s.Keys.size()));
-        s.Keys.append({name, Unquote(t.mid(eq + 1)), i});
+        s.Keys.append({name, Unquote(t.sliced(eq + 1)), i});
     }
     s.KeysRead = true;
     return s;
