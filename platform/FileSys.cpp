@@ -30,6 +30,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #endif
 
 namespace FileSys {
@@ -39,7 +40,7 @@ namespace {
 // Case-insensitive lookups list a folder; a folder of thousands of maps is listed once and
 // reused until its modification time changes or we change it ourselves.
 struct TListing {
-    std::filesystem::file_time_type MTime;
+    qint64 MTimeNs = 0;
     QHash<QString, QString> ByFolded;   // folded name -> first name on disk (sorted order)
     // Folder times move in coarse ticks: a listing taken within the tick of the folder's last
     // change may miss a name added in that same tick, so it is only reused once settled.
@@ -50,16 +51,89 @@ QMutex g_listingLock;
 QHash<QString, TListing> g_listings;
 std::atomic<quint64> g_changes{0};
 
+#ifndef Q_OS_UNIX
 std::filesystem::path ToFsPath(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
 }
+#endif
 
-bool ModifiedTime(const QString& dir, std::filesystem::file_time_type& time)
+// The folder's modification time in nanoseconds since the epoch, and the time now on the same
+// clock.
+bool ModifiedTime(const QString& dir, qint64& timeNs, qint64& nowNs)
 {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(TNativeName(dir), &st) != 0)
+        return false;
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    timeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return true;
+#else
     std::error_code ec;
-    time = std::filesystem::last_write_time(ToFsPath(dir), ec);
+    const auto time = std::filesystem::last_write_time(ToFsPath(dir), ec);
+    timeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::filesystem::file_time_type::clock::now().time_since_epoch())
+                .count();
     return !ec;
+#endif
+}
+
+// A name as the file system holds it, decoded as QDir decodes it.
+QString DecodedName(const char* raw, qsizetype size)
+{
+    // Plain ASCII, nearly every name, reads the same in every 8-bit encoding.
+    qsizetype i = 0;
+    while (i < size && static_cast<unsigned char>(raw[i]) < 0x80)
+        ++i;
+    return i == size ? QString::fromLatin1(raw, size) : QFile::decodeName(QByteArray::fromRawData(raw, size));
+}
+
+#ifdef Q_OS_UNIX
+// Calls take(folder's descriptor, entry) for each entry of dir but "." and "..", in the order
+// the folder holds them.
+template <class TTake>
+void ForEachEntry(const QString& dir, TTake&& take)
+{
+    DIR* folder = ::opendir(TNativeName(dir));
+    if (!folder)
+        return;
+    const int fd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+            continue;
+        take(fd, *entry);
+    }
+    ::closedir(folder);
+}
+#endif
+
+// Every entry of dir (hidden ones, links, broken links included), each folded name with the
+// first of its spellings in name order (by code units, as QDir::Name sorts), in one pass.
+void ListFolded(const QString& dir, QHash<QString, QString>& byFolded)
+{
+    const auto take = [&](QString name) {
+        QString folded = name.toCaseFolded();
+        const auto it = byFolded.find(folded);
+        if (it == byFolded.end())
+            byFolded.insert(std::move(folded), std::move(name));
+        else if (name < *it)
+            *it = std::move(name);
+    };
+#ifdef Q_OS_UNIX
+    ForEachEntry(dir, [&](int, const dirent& entry) {
+        take(DecodedName(entry.d_name, qsizetype(std::strlen(entry.d_name))));
+    });
+#else
+    for (const QString& n : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                                    | QDir::System,
+                                                QDir::NoSort))
+        take(n);
+#endif
 }
 
 void ForgetListing(const QString& dir)
@@ -77,47 +151,59 @@ void ForgetParentListing(const QString& path)
 // The name on disk that matches name without regard to case, or an empty string.
 QString FindInsensitive(const QString& dir, const QString& name)
 {
-    std::filesystem::file_time_type mtime;
-    if (!ModifiedTime(dir.isEmpty() ? QStringLiteral(".") : dir, mtime))
+    const QString folder = dir.isEmpty() ? QStringLiteral(".") : dir;
+    qint64 mtime = 0;
+    qint64 now = 0;
+    if (!ModifiedTime(folder, mtime, now))
         return QString();
     const QString key = dir.isEmpty() ? QDir::currentPath() : dir;
     QMutexLocker lock(&g_listingLock);
     auto it = g_listings.find(key);
-    if (it == g_listings.end() || it->MTime != mtime || !it->Settled) {
+    if (it == g_listings.end() || it->MTimeNs != mtime || !it->Settled) {
         TListing listing;
-        listing.MTime = mtime;
-        listing.Settled = std::filesystem::file_time_type::clock::now() - mtime
-                          > std::chrono::milliseconds(100);
-        QStringList names = QDir(dir.isEmpty() ? QStringLiteral(".") : dir)
-                                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-                                               | QDir::System,
-                                           QDir::Name);
-        for (const QString& n : names) {
-            const QString folded = n.toCaseFolded();
-            if (!listing.ByFolded.contains(folded))
-                listing.ByFolded.insert(folded, n);
-        }
+        listing.MTimeNs = mtime;
+        listing.Settled = now - mtime > qint64(100) * 1000 * 1000;
+        ListFolded(folder, listing.ByFolded);
         it = g_listings.insert(key, listing);
     }
     return it->ByFolded.value(name.toCaseFolded());
 }
 
+// Whether anything is there under that name, a broken link included.
 bool Exists(const QString& path)
 {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::lstat(TNativeName(path), &st) == 0;
+#else
     return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+#endif
 }
 
 bool Writable(const QString& path)
 {
 #ifdef Q_OS_UNIX
     // With the effective ids, as the write itself will be judged.
-    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
+    return ::faccessat(AT_FDCWD, TNativeName(path), W_OK, AT_EACCESS) == 0;
 #else
     return QFileInfo(path).isWritable();
 #endif
 }
 
 } // namespace
+
+TNativeName::TNativeName(const QString& path)
+{
+    // Plain ASCII is the same bytes in UTF-8, which is what QFile::encodeName gives on Unix.
+    if (path.size() < qsizetype(sizeof(m_buffer)) && QtPrivate::isAscii(path)) {
+        QStringEncoder encoder(QStringEncoder::Utf8);
+        *encoder.appendToBuffer(m_buffer, path) = 0;
+        return;
+    }
+    m_heap = QFile::encodeName(path);
+    if (m_heap.isNull())
+        m_heap = QByteArray("");
+}
 
 quint64 ChangeCount()
 {
@@ -152,14 +238,31 @@ QString Resolve(const QString& path)
     if (p.isEmpty() || Exists(p))
         return p;   // the exact name wins, and costs one stat
 
+    auto checked = [](QStringView part) {
+        return !part.isEmpty() && part != u"." && part != u"..";
+    };
+    // The usual case, a file missing from a folder that is there as written (or there in
+    // another case), as the walk below would find it: the folder is the deepest part that
+    // exists, and the name is looked for in it. Only for a plain path, where the walk's parts
+    // join back to the path itself.
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0 && slash + 1 < p.size() && !p.contains(QLatin1String("//"))) {
+        const QStringView folderView = QStringView(p).first(slash);
+        const QStringView name = QStringView(p).sliced(slash + 1);
+        if (checked(name) && checked(folderView.sliced(folderView.lastIndexOf(QLatin1Char('/')) + 1))) {
+            const QString folder = p.left(slash);
+            if (Exists(folder)) {
+                const QString onDisk = FindInsensitive(folder, name.toString());
+                return onDisk.isEmpty() ? p : folder + QLatin1Char('/') + onDisk;
+            }
+        }
+    }
+
     const bool absolute = p.startsWith(QLatin1Char('/'));
     const QStringList parts = p.split(QLatin1Char('/'), Qt::KeepEmptyParts);
     auto join = [](const QString& dir, const QString& name) {
         return dir.isEmpty() || dir.endsWith(QLatin1Char('/')) ? dir + name
                                                                : dir + QLatin1Char('/') + name;
-    };
-    auto checked = [](const QString& part) {
-        return !part.isEmpty() && part != QStringLiteral(".") && part != QStringLiteral("..");
     };
     // The walk below asks, part after part, whether the path so far exists as written, and looks
     // for the name in another case from the first part that does not. A path that exists has
@@ -211,18 +314,36 @@ QString Resolve(const QString& path)
     return current;
 }
 
+namespace {
+
+// Whether the resolved path is a file (wantFolder false) or a folder, links followed.
+bool IsKind(const QString& resolved, bool wantFolder)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(TNativeName(resolved), &st) != 0)
+        return false;
+    return wantFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+#else
+    const QFileInfo fi(resolved);
+    return wantFolder ? fi.isDir() : fi.isFile();
+#endif
+}
+
+} // namespace
+
 bool FileExists(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    return QFileInfo(Resolve(path)).isFile();
+    return IsKind(Resolve(path), false);
 }
 
 bool DirectoryExists(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    return QFileInfo(Resolve(path)).isDir();
+    return IsKind(Resolve(path), true);
 }
 
 namespace {
@@ -288,12 +409,7 @@ QStringList ScanFiles(const QString& dir, const QString& mask)
     const TNameMask wanted(mask);
     QStringList names;
     ForEachFileName(dir, [&](const char* raw, qsizetype size) {
-        // Plain ASCII, nearly every name, reads the same in every 8-bit encoding.
-        qsizetype i = 0;
-        while (i < size && static_cast<unsigned char>(raw[i]) < 0x80)
-            ++i;
-        QString name = i == size ? QString::fromLatin1(raw, size)
-                                 : QFile::decodeName(QByteArray::fromRawData(raw, size));
+        QString name = DecodedName(raw, size);
         if (wanted.Matches(name))
             names.append(std::move(name));
     });
@@ -328,23 +444,15 @@ void ForEachFileName(const QString& dir, const std::function<void(const char*, q
     if (d.isEmpty())
         return;
 #ifdef Q_OS_UNIX
-    DIR* folder = ::opendir(QFile::encodeName(d).constData());
-    if (!folder)
-        return;
-    const int fd = ::dirfd(folder);
-    while (const dirent* entry = ::readdir(folder)) {
-        const char* raw = entry->d_name;
-        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
-            continue;
-        bool folderEntry = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+    ForEachEntry(d, [&](int fd, const dirent& entry) {
+        bool folderEntry = entry.d_type == DT_DIR;
+        if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
             struct stat target;
-            folderEntry = ::fstatat(fd, raw, &target, 0) == 0 && S_ISDIR(target.st_mode);
+            folderEntry = ::fstatat(fd, entry.d_name, &target, 0) == 0 && S_ISDIR(target.st_mode);
         }
         if (!folderEntry)
-            take(raw, qsizetype(std::strlen(raw)));
-    }
-    ::closedir(folder);
+            take(entry.d_name, qsizetype(std::strlen(entry.d_name)));
+    });
 #else
     QDirIterator it(d, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
@@ -434,10 +542,53 @@ bool MakeDirs(const QString& path)
     return ok;
 }
 
+bool ReadPlainFile(const QString& path, QByteArray& bytes)
+{
+#ifdef Q_OS_UNIX
+    // Not blocking: a pipe in the file's place is no file to wait for.
+    const int fd = ::open(TNativeName(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (read) {
+        // One read for the whole file and one that finds its end, into the room bytes have.
+        bytes.resize(qsizetype(st.st_size) + 1);
+        qsizetype done = 0;
+        for (;;) {
+            if (done == bytes.size())
+                bytes.resize(2 * done);
+            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                read = n == 0;
+                break;
+            }
+            done += n;
+        }
+        bytes.resize(done);
+    }
+    ::close(fd);
+    return read;
+#else
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    bytes = f.readAll();
+    return true;
+#endif
+}
+
 bool ReadBytes(const QString& path, QByteArray& bytes, QString* error)
 {
     bytes.clear();
     const QString p = Resolve(path);
+    // The plain road of a file that is there and readable; any other case takes the one below,
+    // which tells why.
+    if (ReadPlainFile(p, bytes))
+        return true;
+    bytes.clear();
     QFile f(p);
     if (!QFileInfo(p).isFile() || !f.open(QIODevice::ReadOnly)) {
         if (error)
@@ -529,8 +680,8 @@ bool ReadsBackAs(const QString& text, TEncoding encoding)
 
 QStringList SplitLines(const QString& text)
 {
-    QStringList lines, ends;
-    SplitKeepingEnds(text, lines, ends);
+    QStringList lines;
+    ForEachLine(text, [&](qsizetype start, qsizetype size, qsizetype) { lines.append(text.mid(start, size)); });
     return lines;
 }
 
@@ -595,7 +746,7 @@ bool WriteAll(int fd, const QByteArray& bytes)
 
 void SyncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(TNativeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -715,7 +866,7 @@ qint64 PidIn(QStringView name, qsizetype from, qsizetype tailSize)
 mode_t CopyMode(const QString& source)
 {
     struct stat st {};
-    return ::stat(QFile::encodeName(source).constData(), &st) == 0 ? (st.st_mode & 07777) : 0666;
+    return ::stat(TNativeName(source), &st) == 0 ? (st.st_mode & 07777) : 0666;
 }
 #else
 int CopyMode(const QString&)
@@ -724,16 +875,22 @@ int CopyMode(const QString&)
 }
 #endif
 
-// Why a file cannot be replaced by a write, or an empty string.
-QString TargetRefused(const QFileInfo& target)
+// Why a file cannot be replaced by a write, or an empty string: whether something is there
+// (links followed) and whether that is a folder.
+QString TargetRefused(bool there, bool folder, const QString& path)
 {
-    if (target.isDir())
+    if (folder)
         return QStringLiteral("it is a folder");
     // The replacement is a new file, so a read-only target would be replaced silently; a
     // read-only file must stay as it is, as it did on Windows.
-    if (target.exists() && !Writable(target.filePath()))
+    if (there && !Writable(path))
         return QStringLiteral("the file is read-only");
     return QString();
+}
+
+QString TargetRefused(const QFileInfo& target)
+{
+    return TargetRefused(target.exists(), target.isDir(), target.filePath());
 }
 
 // The one road of every write. mode: the new file's mode (a copy keeps its source's), or -1 for
@@ -742,29 +899,34 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
 {
     const QString resolved = Resolve(path);
     const QString shown = QDir::toNativeSeparators(resolved);
-    // Through a link, the file it points at is replaced, not the link.
-    const QFileInfo asked(resolved);
-    const QString p = asked.isSymLink() && !asked.canonicalFilePath().isEmpty() ? asked.canonicalFilePath()
-                                                                              : resolved;
     auto fail = [&](const QString& why) {
         if (error)
             *error = QStringLiteral("Can't write %1: %2").arg(shown, why);
         return false;
     };
-    const QFileInfo target(p);
-    if (const QString why = TargetRefused(target); !why.isEmpty())
-        return fail(why);
 #ifdef Q_OS_UNIX
+    // One look at the target tells a link, a folder and the mode to keep.
+    struct stat old {};
+    bool replacing = ::lstat(TNativeName(resolved), &old) == 0;
+    QString p = resolved;
+    if (replacing && S_ISLNK(old.st_mode)) {
+        // Through a link, the file it points at is replaced, not the link.
+        const QString canonical = QFileInfo(resolved).canonicalFilePath();
+        if (!canonical.isEmpty())
+            p = canonical;
+        replacing = ::stat(TNativeName(p), &old) == 0;
+    }
+    if (const QString why = TargetRefused(replacing, replacing && S_ISDIR(old.st_mode), p); !why.isEmpty())
+        return fail(why);
+    const QFileInfo target(p);
     const QString folder = target.absolutePath();
     const QString temp = folder + QLatin1Char('/') + TempNameFor(target.fileName(), OwnPid());
     const QByteArray tempName = QFile::encodeName(temp);
-    struct stat old {};
-    const bool replacing = ::stat(QFile::encodeName(p).constData(), &old) == 0;
     const mode_t mode = newMode >= 0 ? mode_t(newMode) : replacing ? (old.st_mode & 07777) : 0666;
     RecordFolder(folder, temp);
     auto done = [&] {
         TemporaryDone(temp);
-        ForgetParentListing(p);
+        ForgetListing(folder);
     };
     const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) {
@@ -784,7 +946,7 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
         done();
         return fail(QString::fromLocal8Bit(::strerror(why)));
     }
-    if (::rename(tempName.constData(), QFile::encodeName(p).constData()) != 0) {
+    if (::rename(tempName.constData(), TNativeName(p)) != 0) {
         const int renameErrno = errno;
         ::unlink(tempName.constData());
         done();
@@ -794,6 +956,12 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
     SyncFolder(folder);
     return true;
 #else
+    // Through a link, the file it points at is replaced, not the link.
+    const QFileInfo asked(resolved);
+    const QString p = asked.isSymLink() && !asked.canonicalFilePath().isEmpty() ? asked.canonicalFilePath()
+                                                                              : resolved;
+    if (const QString why = TargetRefused(QFileInfo(p)); !why.isEmpty())
+        return fail(why);
     QSaveFile f(p);
     if (!f.open(QIODevice::WriteOnly))
         return fail(f.errorString());

@@ -7,9 +7,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 namespace FileSys {
+
+// A path as the system calls take it (what QFile::encodeName gives), kept on the stack for the
+// plain ASCII paths nearly every path is, so a look at the disk costs no memory of its own.
+class TNativeName {
+public:
+    explicit TNativeName(const QString& path);
+    TNativeName(const TNativeName&) = delete;
+    TNativeName& operator=(const TNativeName&) = delete;
+    operator const char*() const { return m_heap.isNull() ? m_buffer : m_heap.constData(); }
+
+private:
+    char m_buffer[512];
+    QByteArray m_heap;
+};
 
 // Joins base and a relative path that may use "\" separators; the result uses "/".
 QString JoinPath(const QString& base, const QString& relative);
@@ -65,27 +80,43 @@ bool ReadsBackAs(const QString& text, TEncoding encoding);
 // Splits text into lines the way ReadLines does (CR LF, LF, CR; a last line without an ending
 // counts; no line for a final ending).
 QStringList SplitLines(const QString& text);
+// Calls take(start, size, endSize) for each line of text (of a QString or of raw bytes) as
+// SplitLines finds them: where it starts, its length, and the length of its end (0 for a last
+// line without one).
+template <class TText, class TTake>
+void ForEachLine(const TText& text, TTake&& take)
+{
+    using TUnit = typename TText::value_type;
+    const TUnit cr = TUnit(u'\r');
+    const TUnit lf = TUnit(u'\n');
+    const qsizetype n = text.size();
+    // The next of each end, found by the library's search rather than unit by unit.
+    qsizetype nextCr = text.indexOf(cr);
+    qsizetype nextLf = text.indexOf(lf);
+    qsizetype start = 0;
+    while (nextCr >= 0 || nextLf >= 0) {
+        const qsizetype i = nextCr < 0 ? nextLf : nextLf < 0 ? nextCr : std::min(nextCr, nextLf);
+        const qsizetype endSize = i == nextCr && nextLf == i + 1 ? 2 : 1;
+        take(start, i - start, endSize);
+        start = i + endSize;
+        if (nextCr >= 0 && nextCr < start)
+            nextCr = text.indexOf(cr, start);
+        if (nextLf >= 0 && nextLf < start)
+            nextLf = text.indexOf(lf, start);
+    }
+    if (start < n)
+        take(start, n - start, qsizetype(0));
+}
 // The same lines (of a QString or of raw bytes), each with the end it had in ends ("\r\n",
 // "\n", "\r", or empty for a last line without one): a rewrite that leaves a line alone gives
 // it back byte for byte.
 template <class TText>
 void SplitKeepingEnds(const TText& text, QList<TText>& lines, QList<TText>& ends)
 {
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (text.at(i) != u'\r' && text.at(i) != u'\n')
-            continue;
-        const qsizetype endSize = text.at(i) == u'\r' && i + 1 < n && text.at(i + 1) == u'\n' ? 2 : 1;
-        lines.append(text.mid(start, i - start));
-        ends.append(text.mid(i, endSize));
-        i += endSize - 1;
-        start = i + 1;
-    }
-    if (start < n) {
-        lines.append(text.mid(start));
-        ends.append(TText());
-    }
+    ForEachLine(text, [&](qsizetype start, qsizetype size, qsizetype endSize) {
+        lines.append(text.mid(start, size));
+        ends.append(text.mid(start + size, endSize));
+    });
 }
 // The text of a file's bytes: UTF-8 when they are valid UTF-8, otherwise Latin-1. One leading
 // byte order mark is not part of the text (Utf8Bom, Latin1Bom); a second one is.
@@ -120,6 +151,11 @@ void RemoveStaleTemporaries(const QString& folder);
 
 // A file's bytes as they are; false with a message naming the file when it cannot be read.
 bool ReadBytes(const QString& path, QByteArray& bytes, QString* error = nullptr);
+// The bytes of the plain file at exactly that path (not resolved), read into the room bytes
+// already have, so a caller that reads the same file again and again can keep one buffer. False
+// when it is not there, no plain file (a folder, a pipe) or cannot be read; bytes then hold
+// nothing of use.
+bool ReadPlainFile(const QString& path, QByteArray& bytes);
 
 // Reads every line; CR LF, LF and CR all end a line, a last line without an ending counts.
 // Bytes are decoded as UTF-8 when the file is valid UTF-8, otherwise as Latin-1, so a load

@@ -34,32 +34,40 @@ QString OneLine(const QString& s)
     return r;
 }
 
-// A line or name without the blanks around it and without the byte-order marks in front of it:
-// an editor that joined two files leaves a mark at the start of a line, where it is invisible,
-// so "\uFEFF[Custom]" is the header of [Custom] and "\uFEFFkey=" a key like any other. In a
-// file read as Latin-1 the mark's three bytes read as "\u00EF\u00BB\u00BF".
-QString Bare(const QString& s)
+// Where a line or name lies without the blanks around it and without the byte-order marks in
+// front of it: an editor that joined two files leaves a mark at the start of a line, where it is
+// invisible, so "\uFEFF[Custom]" is the header of [Custom] and "\uFEFFkey=" a key like any other.
+// In a file read as Latin-1 the mark's three bytes read as "\u00EF\u00BB\u00BF".
+void BareBounds(QStringView s, qsizetype& from, qsizetype& to)
 {
     static const QString latin1Mark = QStringLiteral("\u00EF\u00BB\u00BF");
-    qsizetype from = 0;
+    from = 0;
     while (from < s.size()) {
         if (s[from].isSpace() || s[from] == QChar(0xFEFF))
             ++from;
-        else if (QStringView(s).mid(from).startsWith(latin1Mark))
+        else if (s[from] == latin1Mark.front() && s.mid(from).startsWith(latin1Mark))
             from += latin1Mark.size();
         else
             break;
     }
-    qsizetype to = s.size();
+    to = s.size();
     while (to > from && s[to - 1].isSpace())
         --to;
+}
+
+QString Bare(const QString& s)
+{
+    qsizetype from = 0, to = 0;
+    BareBounds(s, from, to);
     return from == 0 && to == s.size() ? s : s.mid(from, to - from);
 }
 
 // How a caller's section or key name is looked up: as the writer would store it.
 QString Folded(const QString& name)
 {
-    return Bare(OneLine(name)).toCaseFolded();
+    // Nearly every name is on one line already: no search for line ends to replace.
+    const bool oneLine = !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'));
+    return Bare(oneLine ? name : OneLine(name)).toCaseFolded();
 }
 
 // One parsed profile file. The text is kept line by line together with each line's own ending,
@@ -73,10 +81,14 @@ struct TDoc {
     struct TSection {
         QString Name;
         int Header = -1;
-        int LastKeyLine = -1;
         int End = 0;                 // first line after the section (next header or end)
-        QList<TKey> Keys;            // in file order, first spelling of each name
-        QHash<QString, int> KeyIndex;  // folded name -> index in Keys (first wins)
+        // The keys, read from the section's lines the first time anyone looks at them (see
+        // WithKeys): a file of many sections, every mod's settings in one, is mostly read a
+        // section or two at a time, and a parse then costs the headers alone.
+        mutable bool KeysRead = false;
+        mutable int LastKeyLine = -1;
+        mutable QList<TKey> Keys;            // in file order, first spelling of each name
+        mutable QHash<QString, int> KeyIndex;  // folded name -> index in Keys (first wins)
     };
 
     TEncoding Encoding = TEncoding::Utf8;
@@ -99,27 +111,35 @@ struct TDoc {
         const auto it = SectionIndex.constFind(Folded(section));
         return it == SectionIndex.constEnd() ? nullptr : &Sections[*it];
     }
+
+    // The section with its keys read.
+    const TSection& WithKeys(const TSection& s) const;
 };
 
-QString Unquote(const QString& raw)
+// Guards the keys read on first use: cached documents are shared between readers (and the
+// start's read-ahead thread), and a copy shares its sections with its original until changed.
+QMutex g_keysLock;
+
+QString Unquote(QStringView raw)
 {
-    const QString v = raw.trimmed();
+    QStringView v = raw.trimmed();
     if (v.size() >= 2) {
         const QChar first = v.front();
         if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && v.back() == first)
-            return v.mid(1, v.size() - 2);
+            v = v.sliced(1, v.size() - 2);
     }
-    return v;
+    return v.toString();
 }
 
 // A key line's value as the reader takes it: after the first "=", trimmed, one pair of
 // enclosing quotes dropped.
 QString KeyValue(const QString& line)
 {
-    const QString t = line.trimmed();
-    return Unquote(t.mid(t.indexOf(QLatin1Char('=')) + 1));
+    const QStringView t = QStringView(line).trimmed();
+    return Unquote(t.sliced(t.indexOf(QLatin1Char('=')) + 1));
 }
 
+// Finds the sections (their keys are read on first use, see TDoc::WithKeys).
 void Index(TDoc& doc)
 {
     doc.Sections.clear();
@@ -128,66 +148,79 @@ void Index(TDoc& doc)
     TDoc::TSection* current = nullptr;
     const int count = int(doc.Lines.size());
     for (int i = 0; i < count; ++i) {
-        const QString t = Bare(doc.Lines[i]);
-        if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
+        const QString& line = doc.Lines[i];
+        qsizetype from = 0, to = 0;
+        BareBounds(line, from, to);
+        if (from == to || line[from] != QLatin1Char('['))
             continue;
-        if (t.startsWith(QLatin1Char('['))) {
-            if (current)
-                current->End = i;
-            // The last "]" closes the name, so bot names with brackets ("[XYZ]Bot") survive.
-            const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
-            TDoc::TSection s;
-            s.Name = Bare(close > 0 ? t.mid(1, close - 1) : t.mid(1));
-            s.Header = i;
-            doc.Sections.append(s);
-            current = &doc.Sections.last();
-            const QString folded = s.Name.toCaseFolded();
-            if (!doc.SectionIndex.contains(folded))
-                doc.SectionIndex.insert(folded, int(doc.Sections.size()) - 1);
-            continue;
-        }
-        if (!current)
-            continue;   // lines before the first section belong to none
-        const qsizetype eq = t.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        const QString name = Bare(t.left(eq));
-        if (name.isEmpty())
-            continue;
-        current->LastKeyLine = i;
-        const QString folded = name.toCaseFolded();
-        if (current->KeyIndex.contains(folded))
-            continue;
-        current->KeyIndex.insert(folded, int(current->Keys.size()));
-        current->Keys.append({name, Unquote(t.mid(eq + 1)), i});
+        if (current)
+            current->End = i;
+        // The last "]" closes the name, so bot names with brackets ("[XYZ]Bot") survive.
+        const QStringView t = QStringView(line).sliced(from, to - from);
+        const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
+        TDoc::TSection s;
+        s.Name = Bare((close > 0 ? t.sliced(1, close - 1) : t.sliced(1)).toString());
+        s.Header = i;
+        doc.Sections.append(s);
+        current = &doc.Sections.last();
+        const QString folded = s.Name.toCaseFolded();
+        if (!doc.SectionIndex.contains(folded))
+            doc.SectionIndex.insert(folded, int(doc.Sections.size()) - 1);
     }
     if (current)
         current->End = count;
+}
+
+const TDoc::TSection& TDoc::WithKeys(const TSection& s) const
+{
+    QMutexLocker lock(&g_keysLock);
+    if (s.KeysRead)
+        return s;
+    // Looked at in place: only a key's name, its folded name and its value become strings.
+    for (int i = s.Header + 1; i < s.End; ++i) {
+        qsizetype from = 0, to = 0;
+        BareBounds(Lines[i], from, to);
+        if (from == to || Lines[i][from] == QLatin1Char(';'))
+            continue;
+        const QStringView t = QStringView(Lines[i]).sliced(from, to - from);
+        const qsizetype eq = t.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        BareBounds(t.first(eq), from, to);
+        if (from == to)
+            continue;
+        s.LastKeyLine = i;
+        const QString name = t.sliced(from, to - from).toString();
+        const QString folded = name.toCaseFolded();
+        if (s.KeyIndex.contains(folded))
+            continue;
+        s.KeyIndex.insert(folded, int(s.Keys.size()));
+        s.Keys.append({name, Unquote(t.sliced(eq + 1)), i});
+    }
+    s.KeysRead = true;
+    return s;
+}
+
+// A document of one's own to change: its sections no longer shared with the original's, whose
+// keys may be read meanwhile by another reader.
+std::shared_ptr<TDoc> Copy(const TDoc& doc)
+{
+    auto copy = std::make_shared<TDoc>(doc);
+    QMutexLocker lock(&g_keysLock);
+    copy->Sections.detach();
+    return copy;
 }
 
 void SplitWithEnds(const QString& text, TDoc& doc)
 {
     doc.Lines.clear();
     doc.Ends.clear();
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            doc.Lines << text.mid(start, i - start);
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
-                doc.Ends << QStringLiteral("\r\n");
-                ++i;
-            } else {
-                doc.Ends << QString(c);
-            }
-            start = i + 1;
-        }
-    }
-    if (start < n) {
-        doc.Lines << text.mid(start);
-        doc.Ends << QString();
-    }
+    // Shared, not a string of its own for every line.
+    static const QString ends[] = {QString(), QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n")};
+    FileSys::ForEachLine(text, [&](qsizetype start, qsizetype size, qsizetype endSize) {
+        doc.Lines << text.mid(start, size);
+        doc.Ends << ends[endSize == 2 ? 3 : endSize == 0 ? 0 : text[start + size] == QLatin1Char('\n') ? 1 : 2];
+    });
 }
 
 QString Compose(const TDoc& doc)
@@ -224,7 +257,7 @@ TStamp Stamp(const QString& path)
     TStamp s;
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::stat(FileSys::TNativeName(path), &st) == 0 && S_ISREG(st.st_mode)) {
         s.Exists = true;
         s.Size = st.st_size;
         s.MTimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -261,16 +294,33 @@ struct TCacheEntry {
 
 QMutex g_lock;   // guards the cache and serialises our own read-modify-write cycles
 QHash<QString, TCacheEntry> g_cache;
+// Where a file is read to be compared with its cached bytes: one buffer, guarded by g_lock, so
+// that a file written a moment ago costs no new memory on each read that finds it unchanged.
+QByteArray g_readBuffer;
+
 
 // Resolving a name without regard to case and canonicalising it costs several system calls;
 // the windows read the same file key by key, so the answer is remembered while the file is
-// still there and we have changed nothing on disk since.
+// still there and we have changed nothing on disk since. After a change of ours the name is
+// resolved again, but canonicalised again only when it now resolves to another path or went
+// through a link: our changes create, replace and delete files and create folders, which never
+// turns a path without links into one with them.
 struct TKnownPath {
+    QString Resolved;
     QString Disk;
     quint64 Changes = 0;
 };
 QMutex g_pathLock;
 QHash<QString, TKnownPath> g_paths;
+
+bool IsRelative(const QString& fileName)
+{
+#ifdef Q_OS_UNIX
+    return !fileName.startsWith(QLatin1Char('/')) && !fileName.startsWith(QLatin1Char('\\'));
+#else
+    return QDir::isRelativePath(FileSys::NormalizeSeparators(fileName));
+#endif
+}
 
 // stamp, when given, receives the file's stamp when the answer came from the memo (whose check
 // took it), so a read checks the disk once; it is left alone otherwise.
@@ -278,22 +328,31 @@ QString DiskPath(const QString& fileName, std::optional<TStamp>* stamp = nullptr
 {
     const quint64 changes = FileSys::ChangeCount();
     // A relative name means another file once the working folder changes.
-    const QString memoKey = QDir::isRelativePath(FileSys::NormalizeSeparators(fileName))
-                                ? QDir::currentPath() + QLatin1Char('\n') + fileName
-                                : fileName;
+    const QString memoKey = IsRelative(fileName) ? QDir::currentPath() + QLatin1Char('\n') + fileName
+                                                 : fileName;
+    const auto known = [&](const QString& disk) {
+        const TStamp now = Stamp(disk);
+        if (now.Exists && stamp)
+            *stamp = now;
+        return now.Exists;
+    };
+    QString memoResolved;
     {
         QMutexLocker lock(&g_pathLock);
-        const auto it = g_paths.constFind(memoKey);
-        if (it != g_paths.constEnd() && it->Changes == changes) {
-            const TStamp now = Stamp(it->Disk);
-            if (now.Exists) {
-                if (stamp)
-                    *stamp = now;
+        const auto it = g_paths.find(memoKey);
+        if (it != g_paths.end()) {
+            if (it->Changes == changes && known(it->Disk))
                 return it->Disk;
-            }
+            if (it->Disk == it->Resolved)
+                memoResolved = it->Resolved;
         }
     }
     const QString resolved = FileSys::Resolve(fileName);
+    if (!memoResolved.isEmpty() && resolved == memoResolved && known(resolved)) {
+        QMutexLocker lock(&g_pathLock);
+        g_paths.insert(memoKey, {resolved, resolved, changes});
+        return resolved;
+    }
     const QFileInfo fi(resolved);
     const QString canonical = fi.canonicalFilePath();
     if (canonical.isEmpty())
@@ -301,7 +360,7 @@ QString DiskPath(const QString& fileName, std::optional<TStamp>* stamp = nullptr
     QMutexLocker lock(&g_pathLock);
     if (g_paths.size() > 4096)
         g_paths.clear();
-    g_paths.insert(memoKey, {canonical, changes});
+    g_paths.insert(memoKey, {resolved, canonical, changes});
     return canonical;
 }
 
@@ -317,17 +376,18 @@ std::shared_ptr<const TDoc> LoadLocked(const QString& path, const std::optional<
     const bool sameStamp = it != g_cache.end() && it->Stamp == stamp;
     if (sameStamp && it->Settled)
         return it->Doc;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!FileSys::ReadPlainFile(path, g_readBuffer)) {
         g_cache.remove(path);
         return nullptr;
     }
-    const QByteArray bytes = f.readAll();
     const bool settled = NowNs() - stamp.MTimeNs > SettleNs;
-    if (sameStamp && bytes == it->Raw) {
+    if (sameStamp && g_readBuffer == it->Raw) {
         it->Settled = settled;
         return it->Doc;
     }
+    const QByteArray bytes(g_readBuffer.constData(), g_readBuffer.size());
+    if (g_readBuffer.capacity() > (1 << 20))
+        g_readBuffer = QByteArray();   // a huge file's room is not kept
     std::shared_ptr<const TDoc> doc = Parse(bytes);
     g_cache.insert(path, {stamp, doc, bytes, settled});
     return doc;
@@ -558,7 +618,7 @@ bool TIniFile::BeginBatch()
     QMutexLocker lock(&g_lock);
     const auto current = LoadLocked(batch->Path);
     batch->Unreadable = !current && Stamp(batch->Path).Exists;
-    batch->Doc = current ? std::make_shared<TDoc>(*current) : std::make_shared<TDoc>();
+    batch->Doc = current ? Copy(*current) : std::make_shared<TDoc>();
     m_batch = batch;
     return !batch->Unreadable;
 }
@@ -583,8 +643,9 @@ QString TIniFile::ReadString(const QString& section, const QString& key, const Q
     const TDoc::TSection* s = doc->Find(section);
     if (!s)
         return def;
-    const auto it = s->KeyIndex.constFind(Folded(key));
-    return it == s->KeyIndex.constEnd() ? def : s->Keys[*it].Value;
+    const TDoc::TSection& keys = doc->WithKeys(*s);
+    const auto it = keys.KeyIndex.constFind(Folded(key));
+    return it == keys.KeyIndex.constEnd() ? def : keys.Keys[*it].Value;
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const
@@ -622,7 +683,7 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
         const auto current = LoadLocked(path);
         if (!current && Stamp(path).Exists)
             return false;   // there but unreadable: never overwrite what we could not read
-        doc = current ? std::make_shared<TDoc>(*current) : std::make_shared<TDoc>();
+        doc = current ? Copy(*current) : std::make_shared<TDoc>();
     }
 
     // A single write is checked whole by Store; a batch's write checks its own lines here.
@@ -635,6 +696,7 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
     const QString newLine = keyName + QLatin1Char('=') + v;
     if (sectionNo >= 0) {
         TDoc::TSection& s = doc->Sections[sectionNo];
+        doc->WithKeys(s);
         const auto it = s.KeyIndex.constFind(keyName.toCaseFolded());
         if (it != s.KeyIndex.constEnd()) {
             // Keep the line's own spelling and spacing up to the value.
@@ -674,6 +736,7 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
         s.Header = int(doc->Lines.size());
         s.LastKeyLine = s.Header + 1;
         s.End = s.Header + 2;
+        s.KeysRead = true;
         s.KeyIndex.insert(keyName.toCaseFolded(), 0);
         s.Keys.append({keyName, KeyValue(newLine), s.LastKeyLine});
         doc->Lines << header << newLine;
@@ -700,14 +763,14 @@ bool TIniFile::EraseSection(const QString& section)
     if (m_batch) {
         if (m_batch->Unreadable)
             return false;
-        doc = std::make_shared<TDoc>(*m_batch->Doc);   // a refused change leaves the batch as it was
+        doc = Copy(*m_batch->Doc);   // a refused change leaves the batch as it was
     } else {
         path = DiskPath(m_fileName);
         lock = std::make_unique<QMutexLocker<QMutex>>(&g_lock);
         const auto current = LoadLocked(path);
         if (!current)
             return !Stamp(path).Exists;
-        doc = std::make_shared<TDoc>(*current);
+        doc = Copy(*current);
     }
     const QString folded = Folded(section);
     bool erased = false;
@@ -736,7 +799,7 @@ bool TIniFile::SectionExists(const QString& section) const
     if (!doc)
         return false;
     const TDoc::TSection* s = doc->Find(section);
-    return s && !s->Keys.isEmpty();
+    return s && !doc->WithKeys(*s).Keys.isEmpty();
 }
 
 QStringList TIniFile::ReadSections() const
@@ -763,7 +826,7 @@ QStringList TIniFile::ReadSectionKeys(const QString& section) const
     if (!doc)
         return keys;
     if (const TDoc::TSection* s = doc->Find(section))
-        for (const TDoc::TKey& k : s->Keys)
+        for (const TDoc::TKey& k : doc->WithKeys(*s).Keys)
             keys << k.Name;
     return keys;
 }

@@ -67,6 +67,13 @@ TEST_F(FileSysTest, ResolvePrefersTheExactNameAndSeesOurOwnChanges)
     Make("Valve/MAPS/crossfire.bsp", "lower");
     EXPECT_EQ(Resolve(P("Valve/MAPS/crossfire.bsp")), P("Valve/MAPS/crossfire.bsp"));
     EXPECT_EQ(Resolve(P("Valve/MAPS/Crossfire.BSP")), P("Valve/MAPS/Crossfire.BSP"));
+    // Without the exact name, the first spelling in name order (by code units) wins, and every
+    // entry counts: a hidden one, a link that leads nowhere.
+    EXPECT_EQ(Resolve(P("Valve/MAPS/CROSSFIRE.bsp")), P("Valve/MAPS/Crossfire.BSP"));
+    Make("Valve/MAPS/.Hidden.cfg", "x");
+    ASSERT_EQ(symlink("nowhere", QFile::encodeName(P("Valve/MAPS/Dangling.lnk")).constData()), 0);
+    EXPECT_EQ(Resolve(P("valve/maps/.hidden.CFG")), P("Valve/MAPS/.Hidden.cfg"));
+    EXPECT_EQ(Resolve(P("valve/maps/dangling.LNK")), P("Valve/MAPS/Dangling.lnk"));
 
     // Listings are reused; a delete or a new file must never leave a stale answer.
     EXPECT_EQ(Resolve(P("valve/maps/STALKYARD.bsp")), P("Valve/MAPS/STALKYARD.bsp"));
