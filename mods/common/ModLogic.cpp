@@ -343,13 +343,20 @@ void TModLogic::ReadGameCfg()
     const UInit::TLoadingGuard loading;
     UInit::TempMemo.clear();
     const QString path = FileSys::JoinPath(ModDir(), GameCfgName());
-    if (FileSys::FileExists(path) && FileSys::ReadLines(path, UInit::TempMemo)) {
-        for (const QString& line : std::as_const(UInit::TempMemo)) {
-            QString name;
-            QString value;
-            UQOR::SplitCvarLine(line, name, value);
-            ApplyGameCfgCvar(name, value);
-        }
+    if (!FileSys::FileExists(path) || !FileSys::ReadLines(path, UInit::TempMemo))
+        return;
+    TModView* v = View();
+    if (!v)
+        return;
+    // The mod's rows are built once for the whole file, not once a line: a table is dozens of
+    // rows of strings and rules, and game.cfg holds a line for each of them.
+    const TCvarTable table = Cvars();
+    for (const QString& line : std::as_const(UInit::TempMemo)) {
+        QString name;
+        QString value;
+        UQOR::SplitCvarLine(line, name, value);
+        if (!name.isEmpty())
+            ModCvars::ApplyCvar(*v, table, name, value);
     }
 }
 

@@ -320,7 +320,9 @@ public:
     // section of the Mods file whose lines its readers take whole. false with the reason.
     bool CheckLaunchInputs(QString& error) const;
     virtual void ReadGameCfg();
-    virtual bool ApplyGameCfgCvar(const QString& name, const QString& value);
+    // One game.cfg line over the mod's rows (ReadGameCfg builds the rows once for its file and
+    // applies them the same way): no mod changes this, it changes its rows.
+    bool ApplyGameCfgCvar(const QString& name, const QString& value);
     virtual bool WriteGameCfg(QString& error);
     virtual void ReadBotsIni();
     virtual bool WriteBotsIni(QString& error);
