@@ -88,10 +88,11 @@ QString TModLogic::StoreUnreadable() const
     const QString path = BotsIniPath();
     QByteArray bytes;
     QString why;
-    // A file that reads is the usual case and costs one look; only what exists and is no
-    // readable file is read for its reason.
-    if (FileSys::FileExists(path) ? QFileInfo(FileSys::Resolve(path)).isReadable()
-                                  : !FileSys::DirectoryExists(path))
+    // A file that reads is the usual case and costs one look (the name is resolved once, for
+    // the file and the folder alike); only what exists and is no readable file is read for its
+    // reason.
+    const QFileInfo found(FileSys::Resolve(path));
+    if (path.isEmpty() || (found.isFile() ? found.isReadable() : !found.isDir()))
         return QString();
     FileSys::ReadBytes(path, bytes, &why);
     return why.isEmpty() ? QString() : why + QStringLiteral(".");
