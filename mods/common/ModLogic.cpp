@@ -95,7 +95,8 @@ QWidget* TModLogic::DialogParent() const
 
 void TModLogic::ReadBotSection()
 {
-    const TIniFile mods(ModsIniPath());
+    TIniFile mods(ModsIniPath());
+    mods.BeginBatch();   // read once, not once a key
     const QString s = UInit::SelectedBot;
     State.WaypointFolder = mods.ReadString(s, QStringLiteral("waypath"), QStringLiteral("maps"));
     State.WaypointExt = m_traits.WaypointKey.isEmpty() ? QString()
@@ -119,7 +120,10 @@ void TModLogic::ReadBotSection()
     for (const QString& key : m_traits.LegendKeys)
         if (!mods.ReadString(s, key, QString()).isEmpty())
             State.WaypointLegend = true;
+    ReadOwnBotKeys(mods, s);
 }
+
+void TModLogic::ReadOwnBotKeys(const TIniFile&, const QString&) {}
 
 // ---------------------------------------------------------------- LoadConf and friends
 

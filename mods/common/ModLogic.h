@@ -291,6 +291,9 @@ public:
 
     // Reads the keys of the first activation's step 1 for the selected bot into State.
     virtual void ReadBotSection();
+    // A mod's own keys of the selected bot's section, read after the template's from the same
+    // reading of the Mods file (which is read once for the whole section, not once a key).
+    virtual void ReadOwnBotKeys(const TIniFile& mods, const QString& section);
 
     // ---- Role routines (template behaviour; each works on the open window). ----
     virtual void LoadConf();

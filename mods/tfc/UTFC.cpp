@@ -116,10 +116,9 @@ int TeamplayChoice(const QString& stored)
 
 TTFC::TTFC() : TModLogic(TfcTraits()) {}
 
-void TTFC::ReadBotSection()
+void TTFC::ReadOwnBotKeys(const TIniFile& mods, const QString& section)
 {
-    TModLogic::ReadBotSection();
-    m_cfgPath = TIniFile(ModsIniPath()).ReadString(UInit::SelectedBot, QStringLiteral("cfgpath"), QString());
+    m_cfgPath = mods.ReadString(section, QStringLiteral("cfgpath"), QString());
 }
 
 QString TTFC::MapConfigFolder() const
