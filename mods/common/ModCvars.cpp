@@ -99,7 +99,11 @@ TCvarRow KeptRadioPair(const QString& cvar, const QString& onControl, const QStr
 
 QString CvarLine(const QString& name, const QString& value)
 {
-    return kQuote + name + kQuote + QStringLiteral("\t\t") + kQuote + value + kQuote;
+    // Built in one piece: every game.cfg line of every save and launch passes here.
+    QString line;
+    line.reserve(name.size() + value.size() + 6);
+    line.append(kQuote).append(name).append(kQuote).append(QLatin1String("\t\t")).append(kQuote).append(value).append(kQuote);
+    return line;
 }
 
 QString SendVelocityLine()
