@@ -6,6 +6,7 @@
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -18,6 +19,16 @@ namespace {
 QString MemoPath(const QString& folder, const QString& fileName)
 {
     return FileSys::Resolve(FileSys::JoinPath(folder, fileName));
+}
+
+// The memo file as found on disk, or "" when there is none: the name is resolved once (a
+// resolved name that is no file resolves to no file again).
+QString ExistingMemo(const QString& folder, const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return QString();
+    const QString path = MemoPath(folder, fileName);
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 // The trim of the line reader: blanks and control characters at both ends.
@@ -80,10 +91,8 @@ bool AccessMemoFile(const QString& mode, QStringList& lines, const QString& fold
                     const QString& fileName, QString* error)
 {
     if (mode == QLatin1String("Read")) {
-        if (fileName.isEmpty())
-            return true;
-        const QString path = MemoPath(folder, fileName);
-        if (!FileSys::FileExists(path))
+        const QString path = ExistingMemo(folder, fileName);
+        if (path.isEmpty())
             return true;
         QStringList read;
         if (!FileSys::ReadLines(path, read, nullptr, error))
@@ -98,7 +107,7 @@ bool AccessMemoFile(const QString& mode, QStringList& lines, const QString& fold
         // Keep the file's own encoding when it has one, so accents typed in another code page
         // come back as they were.
         FileSys::TEncoding encoding = FileSys::TEncoding::Utf8;
-        if (FileSys::FileExists(path)) {
+        if (QFileInfo(path).isFile()) {
             QStringList old;
             FileSys::ReadLines(path, old, &encoding);
         }
@@ -124,9 +133,11 @@ bool AccessMemoFile(const QString& mode, QPlainTextEdit* memo, const QString& fo
         return true;
     QStringList lines;
     if (mode == QLatin1String("Read")) {
-        if (fileName.isEmpty() || !FileSys::FileExists(MemoPath(folder, fileName)))
+        // Without a file the memo keeps what it holds.
+        const QString path = ExistingMemo(folder, fileName);
+        if (path.isEmpty())
             return true;
-        if (!AccessMemoFile(mode, lines, folder, fileName, error))
+        if (!FileSys::ReadLines(path, lines, nullptr, error))
             return false;
         memo->setPlainText(lines.join(QLatin1Char('\n')));
         return true;
