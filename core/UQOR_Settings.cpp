@@ -31,8 +31,9 @@ QString ExistingMemo(const QString& folder, const QString& fileName)
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-// The trim of the line reader: blanks and control characters at both ends.
-QString TrimControls(const QString& text)
+// The trim of the line reader: blanks and control characters at both ends. The line is cut
+// in place (views): only the name and the value it yields become strings.
+QStringView TrimControls(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -43,10 +44,10 @@ QString TrimControls(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QString StripOuterQuotes(QString text)
+QStringView StripOuterQuotes(QStringView text)
 {
     if (text.startsWith(QLatin1Char('"')))
-        text.remove(0, 1);
+        text = text.mid(1);
     if (text.endsWith(QLatin1Char('"')))
         text.chop(1);
     return text;
@@ -157,10 +158,11 @@ bool AccessMemoFile(const QString& mode, QPlainTextEdit* memo, const QString& fo
 
 void SplitCvarLine(const QString& line, QString& name, QString& value)
 {
-    QString text = line;
+    QStringView text(line);
     // Any "/" starts a comment, except on the one cvar whose value is a path.
-    if (text.contains(QLatin1Char('/')) && !text.contains(QLatin1String("sh_weapfileloc")))
-        text.truncate(text.indexOf(QLatin1Char('/')));
+    if (const qsizetype slash = text.indexOf(QLatin1Char('/'));
+        slash >= 0 && !text.contains(QLatin1String("sh_weapfileloc")))
+        text.truncate(slash);
     text = TrimControls(text);
 
     qsizetype p = text.indexOf(QLatin1Char('\t'));
@@ -169,8 +171,8 @@ void SplitCvarLine(const QString& line, QString& name, QString& value)
     if (p < 0)
         p = 0;   // no separator: no name, the whole line is the value
 
-    name = StripOuterQuotes(TrimControls(text.left(p)));
-    value = StripOuterQuotes(TrimControls(text.mid(p)));
+    name = StripOuterQuotes(TrimControls(text.left(p))).toString();
+    value = StripOuterQuotes(TrimControls(text.mid(p))).toString();
 
     // A mod whose reader takes whole numbers only; the others cut decimals themselves.
     const TModRow* row = ModTable::Find(UInit::SelectedMod);
