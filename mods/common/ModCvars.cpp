@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -313,6 +315,17 @@ void SetSlider(QSlider* slider, int value)
         return;
     const QSignalBlocker block(slider);
     slider->setValue(value);
+}
+
+void ClearMemo(QPlainTextEdit* memo)
+{
+    if (!memo)
+        return;
+    const QTextDocument* doc = memo->document();
+    if (doc->isEmpty() && !doc->isUndoAvailable() && !doc->isRedoAvailable())
+        return;
+    const QSignalBlocker block(memo);
+    memo->clear();
 }
 
 void SetCheck(QCheckBox* box, bool on)

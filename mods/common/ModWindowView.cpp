@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTextDocument>
 
 // The view the logic works through (mods/common/ModView.h), as the window implements it: the
 // widget halves of the logic's role routines. Each step answers as an absent control would where
@@ -243,12 +242,7 @@ bool TModWindow::ChatMemoEmpty() const
 
 void TModWindow::ClearChatMemo()
 {
-    // An empty memo with nothing to undo is left as it is: clearing rebuilds its document.
-    if (chatkill && !(chatkill->document()->isEmpty() && !chatkill->document()->isUndoAvailable() &&
-                      !chatkill->document()->isRedoAvailable())) {
-        const QSignalBlocker block(chatkill);
-        chatkill->clear();
-    }
+    ModControls::ClearMemo(chatkill);
 }
 
 bool TModWindow::ReadChatMemoFile(QString& error)

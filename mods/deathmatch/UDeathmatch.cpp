@@ -265,10 +265,8 @@ void TDeathmatch::LoadModDefaults()
     SetSlider(w->Chatfreq_died, 0);
     ModControls::SetCheck(w->DM_botchat, false);
     Jumbot::ApplyDefaults(*w, QStringLiteral("DM"));
-    for (QPlainTextEdit* memo : {w->DM_orders, w->DM_Moron}) {
-        const QSignalBlocker block(memo);
-        memo->clear();
-    }
+    for (QPlainTextEdit* memo : {w->DM_orders, w->DM_Moron})
+        ModControls::ClearMemo(memo);
 }
 
 void TDeathmatch::ReadBotsIni()
