@@ -340,7 +340,8 @@ void ReadMapCycle(const QString& flag, const QString& modFolder, const QString& 
     }
     UInit::TempMemo.clear();
     const QString path = FileSys::JoinPath(modFolder, QStringLiteral("mapcycle.txt"));
-    if (mapCycle && FileSys::FileExists(path))
+    // The reader answers for a missing file too (no lines): one look at the file, not two.
+    if (mapCycle)
         FileSys::ReadLines(path, UInit::TempMemo);
     QStringList unreadable;
     for (const QString& raw : UInit::TempMemo) {

@@ -347,7 +347,8 @@ void TModLogic::ReadGameCfg()
     const UInit::TLoadingGuard loading;
     UInit::TempMemo.clear();
     const QString path = FileSys::JoinPath(ModDir(), GameCfgName());
-    if (!FileSys::FileExists(path) || !FileSys::ReadLines(path, UInit::TempMemo))
+    // The reader answers for a missing file too (no lines): one look at the file, not two.
+    if (!FileSys::ReadLines(path, UInit::TempMemo))
         return;
     TModView* v = View();
     if (!v)

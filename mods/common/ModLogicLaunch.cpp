@@ -122,7 +122,7 @@ bool TModLogic::WriteLiblist(QString& error)
     };
     const QString linuxKey = QStringLiteral("gamedll_linux");
     QStringList old;
-    if (keyIndex(lines, linuxKey) < 0 && FileSys::FileExists(path) && FileSys::ReadLines(path, old)) {
+    if (keyIndex(lines, linuxKey) < 0 && FileSys::ReadLines(path, old)) {
         const int at = keyIndex(old, linuxKey);
         if (at >= 0) {
             const int dllAt = keyIndex(lines, QStringLiteral("gamedll"));
