@@ -88,6 +88,21 @@ bool AccessModSetting(const QString& key, const QString& value, const QString& m
     return true;
 }
 
+QStringList ReadModSettings(const QStringList& keys)
+{
+    QStringList values;
+    if (UInit::SelectedMod.isEmpty()) {
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            values << QString();
+        return values;
+    }
+    TIniFile ini(UInit::AppFile(QStringLiteral("QOR.ini")));
+    ini.BeginBatch();
+    for (const QString& key : keys)
+        values << ini.ReadString(UInit::SelectedMod, key, QString());
+    return values;
+}
+
 bool AccessMemoFile(const QString& mode, QStringList& lines, const QString& folder,
                     const QString& fileName, QString* error)
 {

@@ -551,9 +551,11 @@ void TSciHunt::ReadWaypointKeys()
     if (!w)
         return;
     const UInit::TLoadingGuard loading;
-    for (const TWaypointKey& k : WaypointKeys()) {
-        QString value;
-        UQOR::AccessModSetting(k.Setting, QString(), QStringLiteral("Read"), value);
+    const QVector<TWaypointKey>& keys = WaypointKeys();
+    const QStringList values = UQOR::ReadModSettings(keys, [](const TWaypointKey& k) { return k.Setting; });
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const TWaypointKey& k = keys[i];
+        const QString& value = values[i];
         auto* chooser = w->Control<QComboBox>(k.Chooser);
         if (!chooser || value.trimmed().isEmpty())
             continue;
