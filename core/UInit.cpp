@@ -2,6 +2,7 @@
 
 #include "core/ModTable.h"
 #include "core/UInitMain.h"
+#include "core/UQOR_Bots.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 
@@ -318,16 +319,10 @@ void FillKeyCombos(const QVector<QComboBox*>& choosers)
     QStringList names;
     for (int i = 0; i <= KeyTableHigh; ++i)
         names << KeyTable[i].DisplayName;
-    for (QComboBox* box : choosers) {
-        if (!box)
-            continue;
-        // Filling replaces the items: a second LoadDefaults must not list every key twice. No
-        // key is chosen until the user or the store chooses one: no key, no bind line.
-        const QSignalBlocker block(box);
-        box->clear();
-        box->addItems(names);
-        box->setCurrentIndex(-1);
-    }
+    // Filling replaces the items: a second LoadDefaults must not list every key twice. No
+    // key is chosen until the user or the store chooses one: no key, no bind line.
+    for (QComboBox* box : choosers)
+        ReplaceChooserItems(box, names);
 }
 
 void KeyToHLKey(const QString& displayName, QString& keyName)

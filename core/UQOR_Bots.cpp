@@ -352,8 +352,15 @@ void ReplaceChooserItems(QComboBox* combo, const QStringList& items) {
     // Like the original's choosers, a refilled one has no item chosen; its signals stay quiet
     // so that no change handler mistakes the refill for a user's choice.
     const QSignalBlocker block(combo);
-    combo->clear();
-    combo->addItems(items);
+    // Every load fills the choosers again, mostly with the items they hold already: those keep
+    // their items (an editable one, whose typed text a refill empties, is always refilled).
+    bool same = !combo->isEditable() && combo->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = combo->itemText(i) == items[i];
+    if (!same) {
+        combo->clear();
+        combo->addItems(items);
+    }
     combo->setCurrentIndex(-1);
 }
 

@@ -248,21 +248,44 @@ bool IsGameReadableName(QStringView name) {
     return true;
 }
 
-bool IsMapPresent(const QString& mapName, const QString& mapsFolder, const QString& waypointFolder,
-                  const QString& requiredExt) {
+namespace {
+
+// IsMapPresent; with onDisk, a present map's name as MapNameOnDisk gives it for mapsFolder
+// alone, from the same look at its .bsp where the presence needed one.
+bool MapPresence(const QString& mapName, const QString& mapsFolder, const QString& waypointFolder,
+                 const QString& requiredExt, QString* onDisk) {
     const QString map = mapName.trimmed();
     if (!IsGameReadableName(map))
         return false;
     const TModProfile& profile = SelectedProfile();
     bool present = profile.FixedMapList || DeathmatchStockMaps().contains(map)
                    || profile.PresentStockMaps.contains(map) || profile.ListedStockMaps.contains(map);
-    if (!present)
-        present = FileSys::FileExists(FileSys::JoinPath(mapsFolder, map + QStringLiteral(".bsp")));
+    QString found;
+    if (!present && !mapsFolder.isEmpty()) {
+        const QString file = map + QStringLiteral(".bsp");
+        const QFileInfo info(FileSys::Resolve(FileSys::JoinPath(mapsFolder, file)));
+        present = info.isFile();
+        if (present && info.fileName().compare(file, Qt::CaseInsensitive) == 0)
+            found = info.fileName().chopped(4);
+    } else if (!present) {
+        present = FileSys::FileExists(map + QStringLiteral(".bsp"));
+    }
     if (!present)
         return false;
     if (!MapFileExists(map, waypointFolder, requiredExt))
         return false;
-    return !Hidden(profile, map);
+    if (Hidden(profile, map))
+        return false;
+    if (onDisk)
+        *onDisk = !found.isEmpty() ? found : MapNameOnDisk(mapName, {mapsFolder});
+    return true;
+}
+
+} // namespace
+
+bool IsMapPresent(const QString& mapName, const QString& mapsFolder, const QString& waypointFolder,
+                  const QString& requiredExt) {
+    return MapPresence(mapName, mapsFolder, waypointFolder, requiredExt, nullptr);
 }
 
 namespace {
@@ -312,18 +335,19 @@ void ReadMapCycle(const QString& flag, const QString& modFolder, const QString& 
         QString first;
         AccessModSetting(QStringLiteral("First Map"), QString(), QStringLiteral("Read"), first);
         first = FirstMapName(first);
-        if (IsMapPresent(first, mapsFolder, waypointFolder, requiredExt))
-            maps << MapNameOnDisk(first, {mapsFolder});
+        if (QString onDisk; MapPresence(first, mapsFolder, waypointFolder, requiredExt, &onDisk))
+            maps << onDisk;
     }
     UInit::TempMemo.clear();
     const QString path = FileSys::JoinPath(modFolder, QStringLiteral("mapcycle.txt"));
-    if (mapCycle && FileSys::FileExists(path))
+    // The reader answers for a missing file too (no lines): one look at the file, not two.
+    if (mapCycle)
         FileSys::ReadLines(path, UInit::TempMemo);
     QStringList unreadable;
     for (const QString& raw : UInit::TempMemo) {
         const QString map = CycleMapName(raw);
-        if (IsMapPresent(map, mapsFolder, waypointFolder, requiredExt))
-            maps << MapNameOnDisk(map, {mapsFolder});
+        if (QString onDisk; MapPresence(map, mapsFolder, waypointFolder, requiredExt, &onDisk))
+            maps << onDisk;
         else if (!map.isEmpty() && !IsGameReadableName(map))
             unreadable << map;
     }

@@ -6,6 +6,7 @@
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -20,8 +21,19 @@ QString MemoPath(const QString& folder, const QString& fileName)
     return FileSys::Resolve(FileSys::JoinPath(folder, fileName));
 }
 
-// The trim of the line reader: blanks and control characters at both ends.
-QString TrimControls(const QString& text)
+// The memo file as found on disk, or "" when there is none: the name is resolved once (a
+// resolved name that is no file resolves to no file again).
+QString ExistingMemo(const QString& folder, const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return QString();
+    const QString path = MemoPath(folder, fileName);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+// The trim of the line reader: blanks and control characters at both ends. The line is cut
+// in place (views): only the name and the value it yields become strings.
+QStringView TrimControls(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -32,10 +44,10 @@ QString TrimControls(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-QString StripOuterQuotes(QString text)
+QStringView StripOuterQuotes(QStringView text)
 {
     if (text.startsWith(QLatin1Char('"')))
-        text.remove(0, 1);
+        text = text.mid(1);
     if (text.endsWith(QLatin1Char('"')))
         text.chop(1);
     return text;
@@ -76,14 +88,27 @@ bool AccessModSetting(const QString& key, const QString& value, const QString& m
     return true;
 }
 
+QStringList ReadModSettings(const QStringList& keys)
+{
+    QStringList values;
+    if (UInit::SelectedMod.isEmpty()) {
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            values << QString();
+        return values;
+    }
+    TIniFile ini(UInit::AppFile(QStringLiteral("QOR.ini")));
+    ini.BeginBatch();
+    for (const QString& key : keys)
+        values << ini.ReadString(UInit::SelectedMod, key, QString());
+    return values;
+}
+
 bool AccessMemoFile(const QString& mode, QStringList& lines, const QString& folder,
                     const QString& fileName, QString* error)
 {
     if (mode == QLatin1String("Read")) {
-        if (fileName.isEmpty())
-            return true;
-        const QString path = MemoPath(folder, fileName);
-        if (!FileSys::FileExists(path))
+        const QString path = ExistingMemo(folder, fileName);
+        if (path.isEmpty())
             return true;
         QStringList read;
         if (!FileSys::ReadLines(path, read, nullptr, error))
@@ -98,7 +123,7 @@ bool AccessMemoFile(const QString& mode, QStringList& lines, const QString& fold
         // Keep the file's own encoding when it has one, so accents typed in another code page
         // come back as they were.
         FileSys::TEncoding encoding = FileSys::TEncoding::Utf8;
-        if (FileSys::FileExists(path)) {
+        if (QFileInfo(path).isFile()) {
             QStringList old;
             FileSys::ReadLines(path, old, &encoding);
         }
@@ -124,9 +149,11 @@ bool AccessMemoFile(const QString& mode, QPlainTextEdit* memo, const QString& fo
         return true;
     QStringList lines;
     if (mode == QLatin1String("Read")) {
-        if (fileName.isEmpty() || !FileSys::FileExists(MemoPath(folder, fileName)))
+        // Without a file the memo keeps what it holds.
+        const QString path = ExistingMemo(folder, fileName);
+        if (path.isEmpty())
             return true;
-        if (!AccessMemoFile(mode, lines, folder, fileName, error))
+        if (!FileSys::ReadLines(path, lines, nullptr, error))
             return false;
         memo->setPlainText(lines.join(QLatin1Char('\n')));
         return true;
@@ -146,10 +173,11 @@ bool AccessMemoFile(const QString& mode, QPlainTextEdit* memo, const QString& fo
 
 void SplitCvarLine(const QString& line, QString& name, QString& value)
 {
-    QString text = line;
+    QStringView text(line);
     // Any "/" starts a comment, except on the one cvar whose value is a path.
-    if (text.contains(QLatin1Char('/')) && !text.contains(QLatin1String("sh_weapfileloc")))
-        text.truncate(text.indexOf(QLatin1Char('/')));
+    if (const qsizetype slash = text.indexOf(QLatin1Char('/'));
+        slash >= 0 && !text.contains(QLatin1String("sh_weapfileloc")))
+        text.truncate(slash);
     text = TrimControls(text);
 
     qsizetype p = text.indexOf(QLatin1Char('\t'));
@@ -158,8 +186,8 @@ void SplitCvarLine(const QString& line, QString& name, QString& value)
     if (p < 0)
         p = 0;   // no separator: no name, the whole line is the value
 
-    name = StripOuterQuotes(TrimControls(text.left(p)));
-    value = StripOuterQuotes(TrimControls(text.mid(p)));
+    name = StripOuterQuotes(TrimControls(text.left(p))).toString();
+    value = StripOuterQuotes(TrimControls(text.mid(p))).toString();
 
     // A mod whose reader takes whole numbers only; the others cut decimals themselves.
     const TModRow* row = ModTable::Find(UInit::SelectedMod);

@@ -16,6 +16,18 @@ namespace UQOR {
 // refused the text, e.g. a character its code page cannot hold) or no mod is selected.
 bool AccessModSetting(const QString& key, const QString& value, const QString& mode,
                       QString& result);
+// AccessModSetting's "Read" of several keys at once, in their order: QOR.ini (every mod's
+// settings) is read once for them all, not once a key.
+QStringList ReadModSettings(const QStringList& keys);
+// The same for the keys of a table's rows (keyOf(row) is the row's key).
+template <class TRows, class TKeyOf>
+QStringList ReadModSettings(const TRows& rows, TKeyOf keyOf)
+{
+    QStringList keys;
+    for (const auto& row : rows)
+        keys << keyOf(row);
+    return ReadModSettings(keys);
+}
 
 // mode "Read": when folder + fileName exists, lines := its lines; otherwise lines stay as they
 // are. mode "Write": with a non-empty fileName, folder + fileName is replaced by lines (CR LF);

@@ -184,6 +184,17 @@ const QStringList& ChatCommentLines()
 
 QString ChatSection(int botNumber, int chat)
 {
+    // A save looks for the chat sections of every bot number up to kErasedBots: those names are
+    // made once, not at each look.
+    static const QVector<QString> names = [] {
+        QVector<QString> made;
+        for (int n = 1; n <= kErasedBots; ++n)
+            for (int c = 1; c <= kChats; ++c)
+                made << QStringLiteral("Bot %1-Chat%2").arg(n).arg(c);
+        return made;
+    }();
+    if (botNumber >= 1 && botNumber <= kErasedBots && chat >= 1 && chat <= kChats)
+        return names[(botNumber - 1) * kChats + chat - 1];
     return QStringLiteral("Bot %1-Chat%2").arg(botNumber).arg(chat);
 }
 

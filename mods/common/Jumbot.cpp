@@ -225,8 +225,12 @@ void ApplyDefaults(TModWindow& w, const QString& prefix, const TCommandTable& ta
     ApplyDependents(w, prefix, table);
 }
 
-bool ApplyCommand(TModWindow& w, const QString& prefix, const QString& name, const QString& value,
-                  const TCommandTable& table)
+namespace {
+
+// ApplyCommand without its last step: true in dependentsDue when the command set a check box
+// that others follow (ApplyDependents is then due).
+bool ApplyValue(TModWindow& w, const QString& prefix, const QString& name, const QString& value,
+                const TCommandTable& table, bool& dependentsDue)
 {
     for (const TCommand& c : table) {
         if (!c.Read || c.Name != name)
@@ -242,7 +246,7 @@ bool ApplyCommand(TModWindow& w, const QString& prefix, const QString& name, con
         case TValue::Flag:
             ModCvars::SetControlValue(control, UInit::TextToBool(value) ? QStringLiteral("1")
                                                                         : QStringLiteral("0"));
-            ApplyDependents(w, prefix, table);
+            dependentsDue = true;
             break;
         case TValue::Text:
             ModCvars::SetControlValue(control, value);
@@ -255,7 +259,7 @@ bool ApplyCommand(TModWindow& w, const QString& prefix, const QString& name, con
             const bool mines = Ticked(w, prefix, kTripMines);
             ModCvars::SetControlValue(control, mines ? QString::number(ok ? v : c.Default.toInt())
                                                      : QStringLiteral("0"));
-            ApplyDependents(w, prefix, table);
+            dependentsDue = true;
             break;
         }
         case TValue::FileInFolder: {
@@ -277,12 +281,28 @@ bool ApplyCommand(TModWindow& w, const QString& prefix, const QString& name, con
     return false;
 }
 
+} // namespace
+
+bool ApplyCommand(TModWindow& w, const QString& prefix, const QString& name, const QString& value,
+                  const TCommandTable& table)
+{
+    bool dependentsDue = false;
+    const bool known = ApplyValue(w, prefix, name, value, table, dependentsDue);
+    if (dependentsDue)
+        ApplyDependents(w, prefix, table);
+    return known;
+}
+
 bool ReadFile(TModWindow& w, const QString& prefix, const QString& path, const TCommandTable& table,
               QString* firstMap)
 {
     QStringList lines;
-    if (!FileSys::FileExists(path) || !FileSys::ReadLines(path, lines))
+    if (!FileSys::ReadLines(path, lines))
         return false;
+    // The controls that follow a check box are set once, after the file: they depend only on
+    // the boxes' final state, and setting them after every box's line went through the whole
+    // table each time.
+    bool dependentsDue = false;
     for (const QString& line : std::as_const(lines)) {
         QString name;
         QString value;
@@ -290,8 +310,10 @@ bool ReadFile(TModWindow& w, const QString& prefix, const QString& path, const T
         if (firstMap && name == QStringLiteral("map"))
             *firstMap = value.trimmed();
         else if (!name.isEmpty())
-            ApplyCommand(w, prefix, name, value, table);
+            ApplyValue(w, prefix, name, value, table, dependentsDue);
     }
+    if (dependentsDue)
+        ApplyDependents(w, prefix, table);
     return true;
 }
 

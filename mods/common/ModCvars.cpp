@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -99,7 +101,11 @@ TCvarRow KeptRadioPair(const QString& cvar, const QString& onControl, const QStr
 
 QString CvarLine(const QString& name, const QString& value)
 {
-    return kQuote + name + kQuote + QStringLiteral("\t\t") + kQuote + value + kQuote;
+    // Built in one piece: every game.cfg line of every save and launch passes here.
+    QString line;
+    line.reserve(name.size() + value.size() + 6);
+    line.append(kQuote).append(name).append(kQuote).append(QLatin1String("\t\t")).append(kQuote).append(value).append(kQuote);
+    return line;
 }
 
 QString SendVelocityLine()
@@ -309,6 +315,17 @@ void SetSlider(QSlider* slider, int value)
         return;
     const QSignalBlocker block(slider);
     slider->setValue(value);
+}
+
+void ClearMemo(QPlainTextEdit* memo)
+{
+    if (!memo)
+        return;
+    const QTextDocument* doc = memo->document();
+    if (doc->isEmpty() && !doc->isUndoAvailable() && !doc->isRedoAvailable())
+        return;
+    const QSignalBlocker block(memo);
+    memo->clear();
 }
 
 void SetCheck(QCheckBox* box, bool on)

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QCheckBox;
+class QPlainTextEdit;
 class QSlider;
 class QWidget;
 
@@ -111,6 +112,9 @@ namespace ModControls {
 
 void SetSlider(QSlider* slider, int value);   // Qt brings the value into the slider's range
 void SetCheck(QCheckBox* box, bool on);
+// Empties a memo; one already empty with nothing to undo is left as it is (clearing rebuilds
+// its document, and every load empties the memos before it reads their files).
+void ClearMemo(QPlainTextEdit* memo);
 // A label's or button's text, or a group's title; false for a control that shows no caption.
 bool SetCaption(QWidget* control, const QString& caption);
 // A path as the user reads it in a message ("C:\\Half-Life\\cstrike" on Windows).

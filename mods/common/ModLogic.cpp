@@ -95,7 +95,8 @@ QWidget* TModLogic::DialogParent() const
 
 void TModLogic::ReadBotSection()
 {
-    const TIniFile mods(ModsIniPath());
+    TIniFile mods(ModsIniPath());
+    mods.BeginBatch();   // read once, not once a key
     const QString s = UInit::SelectedBot;
     State.WaypointFolder = mods.ReadString(s, QStringLiteral("waypath"), QStringLiteral("maps"));
     State.WaypointExt = m_traits.WaypointKey.isEmpty() ? QString()
@@ -119,7 +120,10 @@ void TModLogic::ReadBotSection()
     for (const QString& key : m_traits.LegendKeys)
         if (!mods.ReadString(s, key, QString()).isEmpty())
             State.WaypointLegend = true;
+    ReadOwnBotKeys(mods, s);
 }
+
+void TModLogic::ReadOwnBotKeys(const TIniFile&, const QString&) {}
 
 // ---------------------------------------------------------------- LoadConf and friends
 
@@ -343,13 +347,21 @@ void TModLogic::ReadGameCfg()
     const UInit::TLoadingGuard loading;
     UInit::TempMemo.clear();
     const QString path = FileSys::JoinPath(ModDir(), GameCfgName());
-    if (FileSys::FileExists(path) && FileSys::ReadLines(path, UInit::TempMemo)) {
-        for (const QString& line : std::as_const(UInit::TempMemo)) {
-            QString name;
-            QString value;
-            UQOR::SplitCvarLine(line, name, value);
-            ApplyGameCfgCvar(name, value);
-        }
+    // The reader answers for a missing file too (no lines): one look at the file, not two.
+    if (!FileSys::ReadLines(path, UInit::TempMemo))
+        return;
+    TModView* v = View();
+    if (!v)
+        return;
+    // The mod's rows are built once for the whole file, not once a line: a table is dozens of
+    // rows of strings and rules, and game.cfg holds a line for each of them.
+    const TCvarTable table = Cvars();
+    for (const QString& line : std::as_const(UInit::TempMemo)) {
+        QString name;
+        QString value;
+        UQOR::SplitCvarLine(line, name, value);
+        if (!name.isEmpty())
+            ModCvars::ApplyCvar(*v, table, name, value);
     }
 }
 

@@ -291,6 +291,9 @@ public:
 
     // Reads the keys of the first activation's step 1 for the selected bot into State.
     virtual void ReadBotSection();
+    // A mod's own keys of the selected bot's section, read after the template's from the same
+    // reading of the Mods file (which is read once for the whole section, not once a key).
+    virtual void ReadOwnBotKeys(const TIniFile& mods, const QString& section);
 
     // ---- Role routines (template behaviour; each works on the open window). ----
     virtual void LoadConf();
@@ -320,7 +323,9 @@ public:
     // section of the Mods file whose lines its readers take whole. false with the reason.
     bool CheckLaunchInputs(QString& error) const;
     virtual void ReadGameCfg();
-    virtual bool ApplyGameCfgCvar(const QString& name, const QString& value);
+    // One game.cfg line over the mod's rows (ReadGameCfg builds the rows once for its file and
+    // applies them the same way): no mod changes this, it changes its rows.
+    bool ApplyGameCfgCvar(const QString& name, const QString& value);
     virtual bool WriteGameCfg(QString& error);
     virtual void ReadBotsIni();
     virtual bool WriteBotsIni(QString& error);

@@ -30,14 +30,19 @@ bool TModLogic::CheckLaunchInputs(QString& error) const
     // The selected bot's lines reach the files the bot program and the game read, which take a
     // line only up to a length: past it the rest runs as another command, or a hand-edited line
     // of a megabyte is copied into the bot file once per bot.
-    QStringList lines;
-    if (!FileSys::FileExists(ModsIniPath()) || !FileSys::ReadLines(ModsIniPath(), lines))
+    // The file is read as ReadLines reads it, and its lines are looked at in place: the lines
+    // of the other bots' sections are passed over uncopied.
+    QByteArray bytes;
+    if (!FileSys::ReadBytes(ModsIniPath(), bytes))
         return true;
+    const QString text = FileSys::Decode(bytes);
+    QList<QStringView> lines;
+    QList<QStringView> ends;
+    FileSys::SplitKeepingEnds(QStringView(text), lines, ends);
     const QString section = UInit::SelectedBot.trimmed();
     bool inSection = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        // Looked at in place: the lines of the other bots' sections are passed over uncopied.
-        const QStringView t = QStringView(lines[i]).trimmed();
+        const QStringView t = lines[i].trimmed();
         if (t.startsWith(QLatin1Char('[')) && t.contains(QLatin1Char(']'))) {
             inSection = t.mid(1, t.indexOf(QLatin1Char(']')) - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
             continue;
@@ -117,7 +122,7 @@ bool TModLogic::WriteLiblist(QString& error)
     };
     const QString linuxKey = QStringLiteral("gamedll_linux");
     QStringList old;
-    if (keyIndex(lines, linuxKey) < 0 && FileSys::FileExists(path) && FileSys::ReadLines(path, old)) {
+    if (keyIndex(lines, linuxKey) < 0 && FileSys::ReadLines(path, old)) {
         const int at = keyIndex(old, linuxKey);
         if (at >= 0) {
             const int dllAt = keyIndex(lines, QStringLiteral("gamedll"));

@@ -22,7 +22,18 @@ constexpr int kErasedSections = 32;
 // A hand-edited count in the bot store must not make a load or a launch run for ever.
 constexpr int kMaxStoredBots = 1024;
 
-QString BotSection(int n) { return QStringLiteral("Bot ") + QString::number(n); }
+QString BotSection(int n)
+{
+    // Every load, save and launch names the sections of the first bots (a save up to
+    // kErasedSections): those names are made once.
+    static const QVector<QString> names = [] {
+        QVector<QString> made;
+        for (int i = 1; i <= kErasedSections; ++i)
+            made << QStringLiteral("Bot ") + QString::number(i);
+        return made;
+    }();
+    return n >= 1 && n <= kErasedSections ? names[n - 1] : QStringLiteral("Bot ") + QString::number(n);
+}
 
 using ModControls::NativePath;
 
@@ -88,10 +99,11 @@ QString TModLogic::StoreUnreadable() const
     const QString path = BotsIniPath();
     QByteArray bytes;
     QString why;
-    // A file that reads is the usual case and costs one look; only what exists and is no
-    // readable file is read for its reason.
-    if (FileSys::FileExists(path) ? QFileInfo(FileSys::Resolve(path)).isReadable()
-                                  : !FileSys::DirectoryExists(path))
+    // A file that reads is the usual case and costs one look (the name is resolved once, for
+    // the file and the folder alike); only what exists and is no readable file is read for its
+    // reason.
+    const QFileInfo found(FileSys::Resolve(path));
+    if (path.isEmpty() || (found.isFile() ? found.isReadable() : !found.isDir()))
         return QString();
     FileSys::ReadBytes(path, bytes, &why);
     return why.isEmpty() ? QString() : why + QStringLiteral(".");

@@ -242,10 +242,7 @@ bool TModWindow::ChatMemoEmpty() const
 
 void TModWindow::ClearChatMemo()
 {
-    if (chatkill) {
-        const QSignalBlocker block(chatkill);
-        chatkill->clear();
-    }
+    ModControls::ClearMemo(chatkill);
 }
 
 bool TModWindow::ReadChatMemoFile(QString& error)

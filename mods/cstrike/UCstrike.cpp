@@ -310,11 +310,8 @@ void TCstrike::KeepSkillsInStep()
         SetSlider(w->defskill, w->CS_minskill->value());
 }
 
-void TCstrike::ReadBotSection()
+void TCstrike::ReadOwnBotKeys(const TIniFile& mods, const QString& s)
 {
-    TModLogic::ReadBotSection();
-    const TIniFile mods(ModsIniPath());
-    const QString s = UInit::SelectedBot;
     Cs.MinSkill = mods.ReadInteger(s, QStringLiteral("minskill"), 1);
     Cs.BotMenuCmd = mods.ReadString(s, QStringLiteral("botmenucmd"), QString());
     Cs.ExecCmd = mods.ReadString(s, QStringLiteral("execcmd"), QString());

@@ -123,7 +123,7 @@ public:
     // in the same order.
     void KeepSkillsInStep();
 
-    void ReadBotSection() override;
+    void ReadOwnBotKeys(const TIniFile& mods, const QString& section) override;
     void LoadConf() override;
     void LoadDefaults() override;
     void LoadModDefaults() override;

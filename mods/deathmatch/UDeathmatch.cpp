@@ -194,11 +194,8 @@ int TDeathmatch::SpawnBots(const TIniFile& store)
     return qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), TModLogic::MostBots());
 }
 
-void TDeathmatch::ReadBotSection()
+void TDeathmatch::ReadOwnBotKeys(const TIniFile& mods, const QString& s)
 {
-    TModLogic::ReadBotSection();
-    const TIniFile mods(ModsIniPath());
-    const QString s = UInit::SelectedBot;
     Path = mods.ReadString(s, QStringLiteral("path"), QString()).trimmed();
     Game = mods.ReadString(s, QStringLiteral("game"), QString()).trimmed();
     State.WaypointFolder = mods.ReadString(s, QStringLiteral("waypath"), QString());
@@ -268,10 +265,8 @@ void TDeathmatch::LoadModDefaults()
     SetSlider(w->Chatfreq_died, 0);
     ModControls::SetCheck(w->DM_botchat, false);
     Jumbot::ApplyDefaults(*w, QStringLiteral("DM"));
-    for (QPlainTextEdit* memo : {w->DM_orders, w->DM_Moron}) {
-        const QSignalBlocker block(memo);
-        memo->clear();
-    }
+    for (QPlainTextEdit* memo : {w->DM_orders, w->DM_Moron})
+        ModControls::ClearMemo(memo);
 }
 
 void TDeathmatch::ReadBotsIni()

@@ -27,7 +27,7 @@ public:
     QString Path;
     QString ConfigFolder;   // HLPath\<cfgpath>
 
-    void ReadBotSection() override;
+    void ReadOwnBotKeys(const TIniFile& mods, const QString& section) override;
     void LoadConf() override;
     void LoadModDefaults() override;
     void ReadBotsIni() override;

@@ -69,7 +69,8 @@ bool TDeathmatch::WriteLaunchFiles(const TIniFile& mods, QString& error)
         error = QStringLiteral("Can't find ") + Shown(gameDir);
         return false;
     }
-    const TIniFile store(BotsIniPath());
+    TIniFile store(BotsIniPath());
+    store.BeginBatch();   // read once, not once a key: Apply has often saved it a moment ago
     using ModCvars::CvarLine;
     const QString fall =
         store.ReadString(kGameCfg, QStringLiteral("mp_falldamage"), QStringLiteral("0")) == QStringLiteral("1")
@@ -209,7 +210,8 @@ QStringList TDeathmatch::BotFileTrailer(const TBotFileContext& c) const
 
 bool TDeathmatch::WriteBotCfg(QString& error)
 {
-    const TIniFile mods(ModsIniPath());
+    TIniFile mods(ModsIniPath());
+    mods.BeginBatch();   // read once, not once a key
     const QString section = UInit::SelectedBot;
     QString botDir, gameDir;
     if (!BotFolders(mods, botDir, gameDir, error))
@@ -223,7 +225,8 @@ bool TDeathmatch::WriteBotCfg(QString& error)
         error = QStringLiteral("Can't find ") + Shown(botDir);
         return false;
     }
-    const TIniFile store(BotsIniPath());
+    TIniFile store(BotsIniPath());
+    store.BeginBatch();   // read once, not once a key: Apply has often saved it a moment ago
     const QString maxSkill = mods.ReadString(section, QStringLiteral("maxskill"), QStringLiteral("5"));
     const QString skillKey = QStringLiteral("skill") + maxSkill;
     const TBotFileContext context{mods,
@@ -272,7 +275,8 @@ bool TDeathmatch::PatchJumbotCfg(QString& error)
         error = QStringLiteral("Can't read ") + Shown(path) + (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
         return false;
     }
-    const TIniFile store(BotsIniPath());
+    TIniFile store(BotsIniPath());
+    store.BeginBatch();   // read once, not once a key: Apply has often saved it a moment ago
     const QString maxSkill = mods.ReadString(UInit::SelectedBot, QStringLiteral("maxskill"), QStringLiteral("5"));
     Jumbot::TPatch patch;
     UQOR::GetStartMap(patch.Map);
@@ -293,7 +297,8 @@ bool TDeathmatch::WriteRhobotCfg(QString& error)
         return false;
     if (TModRow* row = Row())
         row->Dir = botDir;
-    const TIniFile store(BotsIniPath());
+    TIniFile store(BotsIniPath());
+    store.BeginBatch();   // read once, not once a key: Apply has often saved it a moment ago
     RhoBot::TFlavour flavour;
     flavour.SkillKey =
         QStringLiteral("skill") + mods.ReadString(UInit::SelectedBot, QStringLiteral("maxskill"), QStringLiteral("5"));

@@ -91,14 +91,12 @@ QStringList ClassNames(const QString& team)
 
 TDod::TDod() : TModLogic(DodTraits()) {}
 
-void TDod::ReadBotSection()
+void TDod::ReadOwnBotKeys(const TIniFile& mods, const QString& section)
 {
-    TModLogic::ReadBotSection();
     // The maps' own files are always <map>.cfg.
     State.Config = QStringLiteral(".cfg");
-    const TIniFile mods(ModsIniPath());
-    BotMenuCmd = mods.ReadString(UInit::SelectedBot, QStringLiteral("botmenucmd"), QString());
-    ExecCmd = mods.ReadString(UInit::SelectedBot, QStringLiteral("execcmd"), QString());
+    BotMenuCmd = mods.ReadString(section, QStringLiteral("botmenucmd"), QString());
+    ExecCmd = mods.ReadString(section, QStringLiteral("execcmd"), QString());
 }
 
 TCvarTable TDod::Cvars() const

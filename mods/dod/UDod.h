@@ -21,7 +21,7 @@ public:
     QString BotMenuCmd;
     QString ExecCmd;
 
-    void ReadBotSection() override;
+    void ReadOwnBotKeys(const TIniFile& mods, const QString& section) override;
     QString MapConfigFolder() const override { return ModDir(); }
     TCvarTable Cvars() const override;
     ModWriters::TPlaceholderTable Placeholders(const QString& skillKey) const override;

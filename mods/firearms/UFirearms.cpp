@@ -196,12 +196,11 @@ bool TFirearms::IsFireBot() const
     return UInit::SelectedBot == FireBot;
 }
 
-void TFirearms::ReadBotSection()
+void TFirearms::ReadOwnBotKeys(const TIniFile& mods, const QString& section)
 {
-    TModLogic::ReadBotSection();
     // The waypoint extension only decides which maps are offered; no map is marked with it.
     State.WaypointExt.clear();
-    CfgPath = TIniFile(ModsIniPath()).ReadString(UInit::SelectedBot, QStringLiteral("CfgPath"), QString());
+    CfgPath = mods.ReadString(section, QStringLiteral("CfgPath"), QString());
 }
 
 QString TFirearms::MapConfigFolder() const

@@ -40,7 +40,7 @@ public:
     bool IsFireBot() const;
     QString CfgPath;   // the bot section's "CfgPath": the maps' configuration folder below <moddir>
 
-    void ReadBotSection() override;
+    void ReadOwnBotKeys(const TIniFile& mods, const QString& section) override;
     void LoadConf() override;
     bool SaveConf() override;
     void RestoreDefaults() override;

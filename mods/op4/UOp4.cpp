@@ -187,11 +187,9 @@ int TOp4::GameType() const
     return w && w->TeamPanel ? qMax(0, w->TeamPanel->GameTypeIndex()) : Deathmatch;
 }
 
-void TOp4::ReadBotSection()
+void TOp4::ReadOwnBotKeys(const TIniFile& mods, const QString& section)
 {
-    TModLogic::ReadBotSection();
-    const QString cfgPath =
-        TIniFile(ModsIniPath()).ReadString(UInit::SelectedBot, QStringLiteral("cfgpath"), QString());
+    const QString cfgPath = mods.ReadString(section, QStringLiteral("cfgpath"), QString());
     ConfigFolder = cfgPath.isEmpty() ? State.ModMapsDir : FileSys::JoinPath(UInit::HLPath, cfgPath);
 }
 

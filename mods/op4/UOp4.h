@@ -39,7 +39,7 @@ class TOp4 : public TModLogic {
 public:
     TOp4();
 
-    void ReadBotSection() override;
+    void ReadOwnBotKeys(const TIniFile& mods, const QString& section) override;
     void LoadConf() override;
     void LoadModDefaults() override;
     void ClearBotFields() override;

@@ -93,9 +93,8 @@ const QStringList& FallDamageItems()
 
 TRocket::TRocket() : TModLogic(RocketTraits()) {}
 
-void TRocket::ReadBotSection()
+void TRocket::ReadOwnBotKeys(const TIniFile&, const QString&)
 {
-    TModLogic::ReadBotSection();
     // The maps' own files are always <map>.cfg in the mod folder.
     State.Config = QStringLiteral(".cfg");
 }

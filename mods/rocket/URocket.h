@@ -18,7 +18,7 @@ class TRocket : public TModLogic {
 public:
     TRocket();
 
-    void ReadBotSection() override;
+    void ReadOwnBotKeys(const TIniFile& mods, const QString& section) override;
     void LoadModDefaults() override;
     void ClearBotFields() override;
     QString MapConfigFolder() const override;

@@ -481,10 +481,8 @@ void TSciHunt::LoadModDefaults()
         return;
     Jumbot::ApplyDefaults(*w, QStringLiteral("SH"), JumbotCommands());
     Jumbot::ApplyDefaults(*w, QString(), ShconfigCommands());
-    for (QPlainTextEdit* memo : {w->SH_Chatkill, w->SH_Chatdied, w->SH_Arsenal}) {
-        const QSignalBlocker block(memo);
-        memo->clear();
-    }
+    for (QPlainTextEdit* memo : {w->SH_Chatkill, w->SH_Chatdied, w->SH_Arsenal})
+        ModControls::ClearMemo(memo);
     ShowModeDescription();
 }
 
@@ -553,9 +551,11 @@ void TSciHunt::ReadWaypointKeys()
     if (!w)
         return;
     const UInit::TLoadingGuard loading;
-    for (const TWaypointKey& k : WaypointKeys()) {
-        QString value;
-        UQOR::AccessModSetting(k.Setting, QString(), QStringLiteral("Read"), value);
+    const QVector<TWaypointKey>& keys = WaypointKeys();
+    const QStringList values = UQOR::ReadModSettings(keys, [](const TWaypointKey& k) { return k.Setting; });
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const TWaypointKey& k = keys[i];
+        const QString& value = values[i];
         auto* chooser = w->Control<QComboBox>(k.Chooser);
         if (!chooser || value.trimmed().isEmpty())
             continue;
@@ -610,10 +610,8 @@ void TSciHunt::ReadChatFile()
     if (!w)
         return;
     const UInit::TLoadingGuard loading;
-    for (QPlainTextEdit* memo : {w->SH_Chatkill, w->SH_Chatdied}) {
-        const QSignalBlocker block(memo);
-        memo->clear();
-    }
+    for (QPlainTextEdit* memo : {w->SH_Chatkill, w->SH_Chatdied})
+        ModControls::ClearMemo(memo);
     const QString name = w->SH_chatfile->text();
     const QString path = FileSys::JoinPath(BotFilesDir(), name);
     QStringList lines;
@@ -648,7 +646,7 @@ void TSciHunt::ReadArsenal()
         return;
     {
         const QSignalBlocker block(w->SH_Arsenal);
-        w->SH_Arsenal->clear();
+        ModControls::ClearMemo(w->SH_Arsenal);
         QStringList lines;
         const QString name = w->SH_weapfileloc->text();
         const QString path = FileSys::JoinPath(ArsenalsDir(), name);

@@ -116,10 +116,9 @@ int TeamplayChoice(const QString& stored)
 
 TTFC::TTFC() : TModLogic(TfcTraits()) {}
 
-void TTFC::ReadBotSection()
+void TTFC::ReadOwnBotKeys(const TIniFile& mods, const QString& section)
 {
-    TModLogic::ReadBotSection();
-    m_cfgPath = TIniFile(ModsIniPath()).ReadString(UInit::SelectedBot, QStringLiteral("cfgpath"), QString());
+    m_cfgPath = mods.ReadString(section, QStringLiteral("cfgpath"), QString());
 }
 
 QString TTFC::MapConfigFolder() const
@@ -134,11 +133,10 @@ void TTFC::ReadGameCfg()
 {
     // The rules live in QOR.ini: game.cfg only carries their sum, which is never read back.
     if (TFTFC* w = Win()) {
-        for (const TTeamplayRule& rule : TeamplayRules()) {
-            QString stored;
-            UQOR::AccessModSetting(rule.Key, QString(), QStringLiteral("Read"), stored);
-            ModCvars::SetControlValue(w->ControlWidget(rule.Combo), QString::number(TeamplayChoice(stored)));
-        }
+        const QVector<TTeamplayRule>& rules = TeamplayRules();
+        const QStringList stored = UQOR::ReadModSettings(rules, [](const TTeamplayRule& r) { return r.Key; });
+        for (qsizetype i = 0; i < rules.size(); ++i)
+            ModCvars::SetControlValue(w->ControlWidget(rules[i].Combo), QString::number(TeamplayChoice(stored[i])));
     }
     TModLogic::ReadGameCfg();
 }

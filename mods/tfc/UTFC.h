@@ -30,7 +30,7 @@ class TTFC : public TModLogic {
 public:
     TTFC();
 
-    void ReadBotSection() override;
+    void ReadOwnBotKeys(const TIniFile& mods, const QString& section) override;
     void ReadGameCfg() override;
     bool WriteGameCfg(QString& error) override;
     TCvarTable Cvars() const override;
