@@ -225,16 +225,28 @@ bool MapFileExists(const QString& map, const QString& folder, const QString& ext
     return FileSys::FileExists(FileSys::JoinPath(folder, map + ext));
 }
 
-QString MapNameOnDisk(const QString& map, const QStringList& mapsFolders) {
+namespace {
+
+// Whether map's .bsp is a file in folder (found without regard to case); onDisk then receives
+// the map's name as the file spells it, or stays empty when the name resolved to another file
+// (only the case may differ for a match).
+bool FindBsp(const QString& folder, const QString& map, QString& onDisk) {
     const QString file = map + QStringLiteral(".bsp");
+    const QFileInfo info(FileSys::Resolve(FileSys::JoinPath(folder, file)));
+    if (!info.isFile())
+        return false;
+    if (info.fileName().compare(file, Qt::CaseInsensitive) == 0)
+        onDisk = info.fileName().chopped(4);
+    return true;
+}
+
+} // namespace
+
+QString MapNameOnDisk(const QString& map, const QStringList& mapsFolders) {
     for (const QString& folder : mapsFolders) {
-        if (folder.isEmpty())
-            continue;
-        const QString path = FileSys::Resolve(FileSys::JoinPath(folder, file));
-        const QFileInfo info(path);
-        // Only the case may differ: a name that resolves to another file is no match.
-        if (info.isFile() && info.fileName().compare(file, Qt::CaseInsensitive) == 0)
-            return info.fileName().chopped(4);
+        QString onDisk;
+        if (!folder.isEmpty() && FindBsp(folder, map, onDisk) && !onDisk.isEmpty())
+            return onDisk;
     }
     return map;
 }
@@ -261,15 +273,9 @@ bool MapPresence(const QString& mapName, const QString& mapsFolder, const QStrin
     bool present = profile.FixedMapList || DeathmatchStockMaps().contains(map)
                    || profile.PresentStockMaps.contains(map) || profile.ListedStockMaps.contains(map);
     QString found;
-    if (!present && !mapsFolder.isEmpty()) {
-        const QString file = map + QStringLiteral(".bsp");
-        const QFileInfo info(FileSys::Resolve(FileSys::JoinPath(mapsFolder, file)));
-        present = info.isFile();
-        if (present && info.fileName().compare(file, Qt::CaseInsensitive) == 0)
-            found = info.fileName().chopped(4);
-    } else if (!present) {
-        present = FileSys::FileExists(map + QStringLiteral(".bsp"));
-    }
+    if (!present)
+        present = mapsFolder.isEmpty() ? FileSys::FileExists(map + QStringLiteral(".bsp"))
+                                       : FindBsp(mapsFolder, map, found);
     if (!present)
         return false;
     if (!MapFileExists(map, waypointFolder, requiredExt))

@@ -91,11 +91,8 @@ bool AccessModSetting(const QString& key, const QString& value, const QString& m
 QStringList ReadModSettings(const QStringList& keys)
 {
     QStringList values;
-    if (UInit::SelectedMod.isEmpty()) {
-        for (qsizetype i = 0; i < keys.size(); ++i)
-            values << QString();
-        return values;
-    }
+    if (UInit::SelectedMod.isEmpty())
+        return QStringList(keys.size());   // no section to read: every key empty
     TIniFile ini(UInit::AppFile(QStringLiteral("QOR.ini")));
     ini.BeginBatch();
     for (const QString& key : keys)
