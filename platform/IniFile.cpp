@@ -667,6 +667,14 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
         m_error = QStringLiteral("the key name \"%1\" would not read back as a key").arg(keyName);
         return false;
     }
+    // Half of a character (a lone UTF-16 surrogate, as a string cut in the wrong place holds)
+    // has no bytes in any encoding: written, it would read back as another character.
+    for (const QString* text : {&sectionName, &keyName, &v})
+        if (!QStringView(*text).isValidUtf16()) {
+            m_error = QStringLiteral("the text holds half of a character, which no file can hold; "
+                                     "nothing was changed");
+            return false;
+        }
 
     std::shared_ptr<TDoc> doc;
     QString path;

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -257,6 +259,17 @@ TEST_F(IniFileTest, EachFileKeepsItsEncodingAndItsMarksOnEveryWrite)
     EXPECT_FALSE(code.WriteString("A", "b", QString::fromUtf8("\xe2\x82\xac")));
     EXPECT_TRUE(code.LastError().contains(QString::fromUtf8("\xe2\x82\xac"))) << code.LastError().toStdString();
     EXPECT_EQ(Bytes("latin.ini"), latin);
+    // Half of a character has no bytes in any encoding: refused in a UTF-8 file as well, as a
+    // name or a value, instead of reading back as another character.
+    const QString half = QString::fromUtf8("\xf3\x94\xa2\xb9").mid(1);
+    TIniFile wide(Write("wide.ini", "[A]\r\nb=x\r\n"));
+    for (const auto& [section, key, value] : {std::tuple{QStringLiteral("A"), QStringLiteral("b"), half},
+                                              std::tuple{QStringLiteral("A"), half, QStringLiteral("x")},
+                                              std::tuple{half, QStringLiteral("b"), QStringLiteral("x")}}) {
+        EXPECT_FALSE(wide.WriteString(section, key, value));
+        EXPECT_FALSE(wide.LastError().isEmpty());
+    }
+    EXPECT_EQ(Bytes("wide.ini"), QByteArray("[A]\r\nb=x\r\n"));
     ASSERT_TRUE(code.WriteString("A", "b", QString::fromLatin1("\xe8")));
     EXPECT_TRUE(code.LastError().isEmpty());
     EXPECT_EQ(Bytes("latin.ini"), QByteArray("[A]\r\na=caf\xe9\r\nb=\xe8\r\n"));
