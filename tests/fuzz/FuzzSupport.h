@@ -19,7 +19,9 @@
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -183,6 +185,35 @@ inline QByteArray Bytes(const uint8_t* data, size_t size)
 inline bool Sampled(const QByteArray& input, uint every)
 {
     return qHash(input) % every == 0;
+}
+
+}  // namespace Fuzz
+
+// The coverage counters of the instrumented code (the linker's bounds of their section).
+extern "C" {
+extern uint8_t __start___sancov_cntrs[] __attribute__((weak));
+extern uint8_t __stop___sancov_cntrs[] __attribute__((weak));
+}
+
+namespace Fuzz {
+
+// Runs f with its coverage kept from the fuzzer: the counters are as they were before it. For
+// the steps a harness runs on some inputs only, or more than once: counted, they would make an
+// input's features depend on the inputs before it.
+template <class F>
+void Unseen(F&& f)
+{
+    static std::vector<std::vector<uint8_t>> saved;   // by depth: one call may hold another
+    static size_t depth = 0;
+    const size_t size = size_t(__stop___sancov_cntrs - __start___sancov_cntrs);
+    if (saved.size() <= depth)
+        saved.emplace_back();
+    saved[depth].assign(__start___sancov_cntrs, __start___sancov_cntrs + size);
+    ++depth;
+    f();
+    --depth;
+    if (size)
+        std::memcpy(__start___sancov_cntrs, saved[depth].data(), size);
 }
 
 // For messages: the text with its control characters visible.
