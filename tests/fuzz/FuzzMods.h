@@ -21,6 +21,10 @@
 
 #include <vector>
 
+#include <dirent.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace Fuzz {
 
 // The mod window's view with the bot list and the bot editor kept in memory; every other step
@@ -283,35 +287,36 @@ inline QByteArray Digest(const QString& path)
 
 // Every file below root (hidden ones too) with its bytes, by its path; a link to a folder is
 // not followed.
-// Listed with the system's calls: the launch checks list a mod's folder four times an input.
+// Listed with the system's own call into a buffer on the stack: the launch checks list a mod's
+// folders several times an input, and opendir's buffer is a large allocation each time.
 inline void AddFilesBelow(const QByteArray& root, QMap<QString, QByteArray>& files)
 {
-    DIR* dir = ::opendir(root.constData());
-    if (!dir)
+    const int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return;
-    while (const dirent* e = ::readdir(dir)) {
-        const char* name = e->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-            continue;
-        const QByteArray path = root + '/' + name;
-        // The entry's type when the folder's file system gives it, a look otherwise; a link is
-        // read through (the stat below), but a link to a folder is not followed.
-        unsigned char type = e->d_type;
-        struct stat st;
-        if (type == DT_DIR) {
-            AddFilesBelow(path, files);
-            continue;
-        }
-        if (type == DT_UNKNOWN && ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode)) {
-            AddFilesBelow(path, files);
-            continue;
-        }
-        if (::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-            const TSeenFile& f = SeenFile(path, st);
-            files.insert(f.Path, f.Bytes);
+    alignas(8) char buffer[8192];
+    for (long got; (got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
+        for (long at = 0; at < got;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+            at += e->d_reclen;
+            const char* name = e->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            const QByteArray path = root + '/' + name;
+            // The entry's type when the folder's file system gives it, a look otherwise; a link
+            // is read through (the stat below), but a link to a folder is not followed.
+            struct stat st;
+            if (e->d_type == DT_DIR || (e->d_type == DT_UNKNOWN && ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))) {
+                AddFilesBelow(path, files);
+                continue;
+            }
+            if (::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+                const TSeenFile& f = SeenFile(path, st);
+                files.insert(f.Path, f.Bytes);
+            }
         }
     }
-    ::closedir(dir);
+    ::close(fd);
 }
 
 inline QMap<QString, QByteArray> FilesBelow(const QString& root)
