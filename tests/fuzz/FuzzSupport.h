@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
@@ -135,15 +136,24 @@ inline QString MakeProgramFolder(const QString& rel)
 // one file never share a time and a cached parse of the older never passes for the newer.
 inline void Put(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    int fd = ::open(name.constData(), flags, 0666);
+    if (fd < 0 && errno == ENOENT && QDir().mkpath(QFileInfo(path).absolutePath()))
+        fd = ::open(name.constData(), flags, 0666);
+    if (fd < 0)
         std::abort();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            std::abort();
+        done += n;
+    }
     timespec times[2];
     clock_gettime(CLOCK_REALTIME, &times[1]);
     times[1].tv_sec -= 60;
     times[0] = times[1];
-    if (futimens(f.handle(), times) != 0)
+    if (futimens(fd, times) != 0 || ::close(fd) != 0)
         std::abort();
 }
 
