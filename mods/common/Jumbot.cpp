@@ -333,9 +333,15 @@ QStringList FileLines(const TModWindow& w, const QString& prefix, const QString&
         QString value;
         switch (c.Value) {
         case TValue::Number:
-        case TValue::Text:
         case TValue::Flag:
             value = shown;
+            break;
+        case TValue::Text:
+            // The reader drops one quote at either end of a value; a text with one there goes
+            // inside a pair of its own, so that it reads back as it stands.
+            value = shown.startsWith(QLatin1Char('"')) || shown.endsWith(QLatin1Char('"'))
+                        ? QLatin1Char('"') + shown + QLatin1Char('"')
+                        : shown;
             break;
         case TValue::Tenths:
             value = TenthsText(shown.toInt());

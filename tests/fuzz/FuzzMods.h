@@ -14,11 +14,16 @@
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
+#include <QCryptographicHash>
 #include <QMap>
 #include <QSet>
 #include <QSlider>
 
 #include <vector>
+
+#include <dirent.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace Fuzz {
 
@@ -222,38 +227,96 @@ inline void Select(TMod& m, int bot)
         }
 }
 
+// A file's bytes as last read, with what tells that version of it from a later one.
+struct TSeenFile {
+    ino_t Ino = 0;
+    off_t Size = 0;
+    timespec MTime{}, CTime{};
+    QString Path;
+    QByteArray Bytes;
+    QByteArray Digest;   // of Bytes
+};
+
+inline bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+inline QHash<QByteArray, TSeenFile>& SeenFiles()
+{
+    static QHash<QByteArray, TSeenFile> seen;
+    return seen;
+}
+
+// The file's bytes, read again only when it may have changed since the last reading: the mod
+// harnesses look at every file of a mod's folders after each step, and most of them (the maps,
+// the models, the files no step wrote) are the same each time. A file changed in the last
+// seconds is always read: file times move in coarse ticks, so two versions written in one tick
+// can share every time; Put's are exact, a minute old and never the same twice.
+inline const TSeenFile& SeenFile(const QByteArray& path, const struct stat& st)
+{
+    TSeenFile& f = SeenFiles()[path];
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const bool settled = st.st_mtim.tv_sec < now.tv_sec - 2;
+    if (f.Path.isEmpty())
+        f.Path = QFile::decodeName(path);
+    if (!settled || f.Ino != st.st_ino || f.Size != st.st_size || !SameTime(f.MTime, st.st_mtim) ||
+        !SameTime(f.CTime, st.st_ctim)) {
+        const QByteArray bytes = Get(f.Path);
+        if (f.Digest.isEmpty() || bytes != f.Bytes)
+            f.Digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+        f.Bytes = bytes;
+        f.Ino = st.st_ino;
+        f.Size = st.st_size;
+        f.MTime = st.st_mtim;
+        f.CTime = st.st_ctim;
+    }
+    return f;
+}
+
+// The digest of what the file holds now ("" when it is none).
+inline QByteArray Digest(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    return SeenFile(name, st).Digest;
+}
+
 // Every file below root (hidden ones too) with its bytes, by its path; a link to a folder is
 // not followed.
-// Listed with the system's calls: the launch checks list a mod's folder four times an input.
+// Listed with the system's own call into a buffer on the stack: the launch checks list a mod's
+// folders several times an input, and opendir's buffer is a large allocation each time.
 inline void AddFilesBelow(const QByteArray& root, QMap<QString, QByteArray>& files)
 {
-    DIR* dir = ::opendir(root.constData());
-    if (!dir)
+    const int fd = ::open(root.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return;
-    while (const dirent* e = ::readdir(dir)) {
-        const char* name = e->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-            continue;
-        const QByteArray path = root + '/' + name;
-        // The entry's type when the folder's file system gives it, a stat otherwise; a link is
-        // read through, but a link to a folder is not followed.
-        unsigned char type = e->d_type;
-        struct stat st;
-        if (type == DT_UNKNOWN || type == DT_LNK) {
-            if (::lstat(path.constData(), &st) != 0)
+    alignas(8) char buffer[8192];
+    for (long got; (got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
+        for (long at = 0; at < got;) {
+            const auto* e = reinterpret_cast<const dirent64*>(buffer + at);
+            at += e->d_reclen;
+            const char* name = e->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
                 continue;
-            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
-            if (type == DT_LNK)
-                type = ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
-        }
-        if (type == DT_DIR)
-            AddFilesBelow(path, files);
-        else if (type == DT_REG) {
-            const QString decoded = QFile::decodeName(path);
-            files.insert(decoded, Get(decoded));
+            const QByteArray path = root + '/' + name;
+            // The entry's type when the folder's file system gives it, a look otherwise; a link
+            // is read through (the stat below), but a link to a folder is not followed.
+            struct stat st;
+            if (e->d_type == DT_DIR || (e->d_type == DT_UNKNOWN && ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))) {
+                AddFilesBelow(path, files);
+                continue;
+            }
+            if (::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+                const TSeenFile& f = SeenFile(path, st);
+                files.insert(f.Path, f.Bytes);
+            }
         }
     }
-    ::closedir(dir);
+    ::close(fd);
 }
 
 inline QMap<QString, QByteArray> FilesBelow(const QString& root)

@@ -16,10 +16,13 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -133,15 +136,24 @@ inline QString MakeProgramFolder(const QString& rel)
 // one file never share a time and a cached parse of the older never passes for the newer.
 inline void Put(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    int fd = ::open(name.constData(), flags, 0666);
+    if (fd < 0 && errno == ENOENT && QDir().mkpath(QFileInfo(path).absolutePath()))
+        fd = ::open(name.constData(), flags, 0666);
+    if (fd < 0)
         std::abort();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            std::abort();
+        done += n;
+    }
     timespec times[2];
     clock_gettime(CLOCK_REALTIME, &times[1]);
     times[1].tv_sec -= 60;
     times[0] = times[1];
-    if (futimens(f.handle(), times) != 0)
+    if (futimens(fd, times) != 0 || ::close(fd) != 0)
         std::abort();
 }
 
@@ -183,6 +195,35 @@ inline QByteArray Bytes(const uint8_t* data, size_t size)
 inline bool Sampled(const QByteArray& input, uint every)
 {
     return qHash(input) % every == 0;
+}
+
+}  // namespace Fuzz
+
+// The coverage counters of the instrumented code (the linker's bounds of their section).
+extern "C" {
+extern uint8_t __start___sancov_cntrs[] __attribute__((weak));
+extern uint8_t __stop___sancov_cntrs[] __attribute__((weak));
+}
+
+namespace Fuzz {
+
+// Runs f with its coverage kept from the fuzzer: the counters are as they were before it. For
+// the steps a harness runs on some inputs only, or more than once: counted, they would make an
+// input's features depend on the inputs before it.
+template <class F>
+void Unseen(F&& f)
+{
+    static std::vector<std::vector<uint8_t>> saved;   // by depth: one call may hold another
+    static size_t depth = 0;
+    const size_t size = size_t(__stop___sancov_cntrs - __start___sancov_cntrs);
+    if (saved.size() <= depth)
+        saved.emplace_back();
+    saved[depth].assign(__start___sancov_cntrs, __start___sancov_cntrs + size);
+    ++depth;
+    f();
+    --depth;
+    if (size)
+        std::memcpy(__start___sancov_cntrs, saved[depth].data(), size);
 }
 
 // For messages: the text with its control characters visible.

@@ -9,6 +9,12 @@
 // and launches twice: the first round may mend what it read, the second must leave every file
 // of the mod as the first one left it (what is written reads back the same, a bind is added
 // once).
+// A file that no load or save reads or writes (the bot files, liblist.gam, most settings lines:
+// found at the start by their access times) is the launch's alone: its inputs run the launch
+// twice, on a window loaded and saved once for the bot from the mod's files as the program left
+// them. And a state of the files that a second round has already left as it was is a fixed
+// point: a first round that ends in it needs no second one (the program is the same program
+// on the same files).
 //
 // QORVANE_FUZZ_SEEDS=<folder> writes one seed per file found (its selector and the bytes the
 // program wrote) into that folder.
@@ -21,6 +27,9 @@ struct TTarget {
     int Bot = 0;          // the bot program the file was found with
     QString Path;
     QByteArray Written;   // what the program left there at the start
+    // No load or save of the mod reads or writes it (its other files as the program left
+    // them): only the launch does, so an input for it runs the launch alone.
+    bool LaunchOnly = false;
 };
 
 std::vector<TTarget>& Targets()
@@ -83,10 +92,19 @@ const struct {
     {"action/user.scr", "// user.scr\r\n\"gore\" \"Gore level\"\r\n{\r\n  LIST\r\n}\r\n"},
 };
 
+// The bot whose settings a mod's window shows as loaded from the mod's files as the program
+// left them (-1: none, its last load read an input).
+QMap<const Fuzz::TMod*, int>& WindowBot()
+{
+    static QMap<const Fuzz::TMod*, int> bots;
+    return bots;
+}
+
 // The user's round: the window opened with the bot (its section read again, as each new window
 // does), the settings loaded and saved, and the game launched.
 void Round(Fuzz::TMod& m, int bot)
 {
+    WindowBot().insert(&m, -1);
     Fuzz::Select(m, bot);
     m.Logic->LoadConf();
     const bool saved = m.Logic->SaveConf();
@@ -95,13 +113,132 @@ void Round(Fuzz::TMod& m, int bot)
         m.Row->Hooks.LaunchWriters(error);
 }
 
+// The round for a file only the launch reads: the load and save do what they do with the mod's
+// files as the program left them (the input's file is none they read or write), so they run
+// once for the bot and the window keeps what they read; the launch runs each time.
+void LaunchRound(Fuzz::TMod& m, int bot)
+{
+    Fuzz::Select(m, bot);
+    const int selected = bot % int(m.Bots.size());
+    if (WindowBot().value(&m, -1) != selected) {
+        Fuzz::Unseen([&m] {
+            m.Logic->LoadConf();
+            m.Logic->SaveConf();
+        });
+        WindowBot().insert(&m, selected);
+    }
+    QString error;
+    if (m.Row->Hooks.LaunchWriters)
+        m.Row->Hooks.LaunchWriters(error);
+}
+
+// Whether the file was read or written since Put left it (a read moves its access time past its
+// modification time, as the file systems' default keeps access times), or is gone.
+bool Touched(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return true;
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return st.st_mtim.tv_sec > now.tv_sec - 30 || st.st_atim.tv_sec > st.st_mtim.tv_sec ||
+           (st.st_atim.tv_sec == st.st_mtim.tv_sec && st.st_atim.tv_nsec > st.st_mtim.tv_nsec);
+}
+
+// Marks the targets that no load or save of their mod, with any of its bots, reads or writes.
+// Left unmarked where the scratch folder keeps no access times.
+void FindLaunchOnly()
+{
+    const QString probe = Fuzz::Scratch(QStringLiteral("atime-probe"));
+    Fuzz::Put(probe, "probe");
+    if (Touched(probe) || (Fuzz::Get(probe), !Touched(probe)))
+        return;
+    for (Fuzz::TMod& m : Fuzz::Mods()) {
+        QSet<QString> used;
+        for (int bot = 0; bot < m.Bots.size(); ++bot) {
+            for (const TTarget& t : Targets())
+                if (t.Mod == &m)
+                    Fuzz::Put(t.Path, t.Written);
+            TIniFile::FlushCache();
+            Fuzz::Select(m, bot);
+            auto look = [&] {
+                for (const TTarget& t : Targets())
+                    if (t.Mod == &m && Touched(t.Path))
+                        used.insert(t.Path);
+            };
+            m.Logic->LoadConf();
+            look();
+            m.Logic->SaveConf();
+            look();
+        }
+        for (TTarget& t : Targets())
+            if (t.Mod == &m)
+                t.LaunchOnly = !used.contains(t.Path);
+    }
+}
+
+// The files outside the Half-Life folder that a round writes (QOR.ini, the bot stores, the
+// copies some mods keep in the program folder, the settings store): found at the start.
+QStringList& ProgramFilesWritten()
+{
+    static QStringList files;
+    return files;
+}
+
+QMap<QString, QByteArray> ProgramFiles()
+{
+    QMap<QString, QByteArray> files = Fuzz::FilesBelow(UInit::AppPath);
+    const QString registry = qEnvironmentVariable("QORVANE_REGISTRY");
+    files.insert(registry, Fuzz::Get(registry));
+    return files;
+}
+
+// The state a full round starts from: the mod, its bot and every file a round writes.
+QByteArray StateKey(const Fuzz::TMod& m, int bot, const QMap<QString, QByteArray>& modFiles)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    auto add = [&h](const QByteArray& bytes) {
+        const qint64 n = bytes.size();
+        h.addData(QByteArrayView(reinterpret_cast<const char*>(&n), sizeof n));
+        h.addData(bytes);
+    };
+    add(m.Row->Key.toUtf8());
+    add(QByteArray::number(bot % int(m.Bots.size())));
+    for (auto it = modFiles.cbegin(); it != modFiles.cend(); ++it) {
+        add(it.key().toUtf8());
+        add(Fuzz::Digest(it.key()));
+    }
+    for (const QString& file : std::as_const(ProgramFilesWritten())) {
+        add(file.toUtf8());
+        add(Fuzz::Digest(file));
+    }
+    return h.result();
+}
+
+// The states from which a second round was seen to leave every file of the mod as it was.
+QSet<QByteArray>& FixedPoints()
+{
+    static QSet<QByteArray> keys;
+    return keys;
+}
+
+// A file's bytes for a message: control characters but the line feed shown as \xNN, so that
+// a NUL does not end the message.
+QString Shown(const QByteArray& bytes)
+{
+    QString out;
+    for (const char c : bytes)
+        out += uchar(c) < 0x20 && c != '\n' ? QStringLiteral("\\x%1").arg(uchar(c), 2, 16, QLatin1Char('0')) : QString(QLatin1Char(c));
+    return out;
+}
+
 QString Diff(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
 {
     QString out;
     for (auto it = after.cbegin(); it != after.cend(); ++it)
         if (before.value(it.key()) != it.value())
-            out += it.key() + QStringLiteral(":\n") + QString::fromLatin1(before.value(it.key())) + QStringLiteral("\n->\n") +
-                   QString::fromLatin1(it.value()) + QLatin1Char('\n');
+            out += it.key() + QStringLiteral(":\n") + Shown(before.value(it.key())) + QStringLiteral("\n->\n") +
+                   Shown(it.value()) + QLatin1Char('\n');
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (!after.contains(it.key()))
             out += it.key() + QStringLiteral(" went\n");
@@ -133,6 +270,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
             BotProgramFolders() << dir;
 
     const QString seeds = qEnvironmentVariable("QORVANE_FUZZ_SEEDS");
+    const QMap<QString, QByteArray> programBefore = ProgramFiles();
     for (Fuzz::TMod& m : Fuzz::Mods()) {
         for (int bot = 0; bot < m.Bots.size(); ++bot) {
             Fuzz::Select(m, bot);
@@ -165,6 +303,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     }
     if (Targets().empty())
         std::abort();
+    const QMap<QString, QByteArray> programAfter = ProgramFiles();
+    for (auto it = programAfter.cbegin(); it != programAfter.cend(); ++it)
+        if (!programBefore.contains(it.key()) || programBefore.value(it.key()) != it.value())
+            ProgramFilesWritten() << it.key();
     for (const Fuzz::TMod& m : Fuzz::Mods()) {
         QStringList used;
         for (const TTarget& t : Targets()) {
@@ -174,6 +316,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         }
         UsedFolders().insert(&m, used);
     }
+    FindLaunchOnly();
     return 0;
 }
 
@@ -196,15 +339,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     Fuzz::Put(t.Path, Fuzz::Bytes(data + 3, size - 3));
     Fuzz::World().Dialogs.Shown.clear();
-    Round(m, data[2]);
+    const auto round = t.LaunchOnly ? LaunchRound : Round;
+    round(m, data[2]);
     const QMap<QString, QByteArray> first = RoundFiles(m);
+    // A launch-only round starts from the window's state too, which no key holds.
+    QByteArray key;
+    if (!t.LaunchOnly) {
+        key = StateKey(m, data[2], first);
+        if (FixedPoints().contains(key)) {
+            onDisk = first;
+            return 0;
+        }
+    }
     // The second round reads every file afresh, as after a restart (the first one reads the
     // files put in place above anew by their times).
+    // The fuzzer follows the first round alone: the second runs only where no fixed point
+    // answers for it.
     TIniFile::FlushCache();
-    Round(m, data[2]);
+    Fuzz::Unseen([&] { round(m, data[2]); });
     const QMap<QString, QByteArray> second = RoundFiles(m);
     onDisk = second;
     FUZZ_CHECK(first == second, m.Row->Key + QStringLiteral(" (") + UInit::SelectedBot + QStringLiteral(", ") + t.Path +
                                     QStringLiteral("): a second round changed\n") + Diff(first, second));
+    if (!key.isEmpty())
+        FixedPoints().insert(key);
     return 0;
 }

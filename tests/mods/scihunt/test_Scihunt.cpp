@@ -273,7 +273,10 @@ TEST_F(ScihuntTest, SettingsFilesReadBackAsWrittenAndDamagedValuesReadAsDefaults
     Env.HL.AddFile(kFolder + QStringLiteral("/Shconfig.cfg"), Crlf({"sh_scimax abc", "sh_scifly 0", "sh_scispeed 77"}));
     Env.HL.AddFile(kFolder + QStringLiteral("/botfiles/jumbot.cfg"),
                    Crlf({"map sh_gone", "bot_num abc", "bot_thinkspeed 0.5", "bot_viewdelay 1",
-                         "botcfgfile \"bots.cfg\"", "chatfile \"botfiles\\..\\..\\botchat.cfg\"", "botusefov 0"}));
+                         "botcfgfile \"bots.cfg\"", "chatfile \"botfiles\\..\\..\\botchat.cfg\"", "botusefov 0",
+                         // The reader drops one quote at each end: the text is 512" (a quote
+                         // it keeps must survive the save).
+                         "bot_distance \"512\"\""}));
     auto w = Open();
     EXPECT_EQ(w->SH_realistic->currentIndex(), 0);
     EXPECT_EQ(w->SH_weapfileloc->text(), QStringLiteral("starteqp.txt"));
@@ -302,6 +305,7 @@ TEST_F(ScihuntTest, SettingsFilesReadBackAsWrittenAndDamagedValuesReadAsDefaults
     }
     EXPECT_EQ(first[0].left(first[0].indexOf("\r\n")), QByteArray("\"sh_realistic\"\t\t\"0\""));
     EXPECT_EQ(first[5], QByteArray());   // one map: the start map only
+    EXPECT_TRUE(first[2].contains("\r\nbot_distance \"512\"\"\r\n")) << first[2].toStdString();
     w.reset();
     Env.Dialogs.Clear();
     auto again = Open();
