@@ -532,7 +532,7 @@ bool MakeDirs(const QString& path)
     const QString p = Resolve(path);
     if (p.isEmpty())
         return false;
-    if (QFileInfo(p).isDir())
+    if (IsKind(p, true))
         return true;
     const bool ok = QDir().mkpath(p);
     // Every level may have gained a folder.
