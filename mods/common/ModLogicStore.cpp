@@ -313,19 +313,25 @@ bool TModLogic::WriteBotsIni(QString& error)
     // Without a bot list the store keeps only the count and the mod's own rows.
     const bool list = v->HasBotList();
     const TBotsPageValues shown = v->BotsPageValues();
-    bool ok = ini.WriteInteger(kDefault, QStringLiteral("numbot"), State.BotCount);
-    ok = ok && (!list || !m_traits.DefaultSkillKey || ini.WriteInteger(kDefault, skillKey, shown.DefaultSkill));
-    ok = ok && (!list || ini.WriteInteger(kDefault, QStringLiteral("spawnbot"), shown.SpawnBot));
+    // A section the store holds already is written under its folded name too: the write finds
+    // it without folding and keeps its header as it is. A new section gets its written name.
+    const auto sectionFor = [&ini](const QString& folded, const QString& written) {
+        return ini.SectionExists(folded) ? folded : written;
+    };
+    const QString defaults = sectionFor(kDefaultFolded, kDefault);
+    bool ok = ini.WriteInteger(defaults, QStringLiteral("numbot"), State.BotCount);
+    ok = ok && (!list || !m_traits.DefaultSkillKey || ini.WriteInteger(defaults, skillKey, shown.DefaultSkill));
+    ok = ok && (!list || ini.WriteInteger(defaults, QStringLiteral("spawnbot"), shown.SpawnBot));
     if (m_traits.ChatKeys && list) {
-        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq"), shown.ChatFreq);
-        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
-        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
+        ok = ok && ini.WriteInteger(defaults, QStringLiteral("chatfreq"), shown.ChatFreq);
+        ok = ok && ini.WriteInteger(defaults, QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
+        ok = ok && ini.WriteInteger(defaults, QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
     }
     ok = ok && WriteDefaultSection(ini);
     const int count = qMin<int>(State.BotCount, bots.size());
     for (int i = 1; ok && i <= count; ++i) {
         const TBot& bot = bots[i - 1];
-        const QString section = BotSection(i);
+        const QString section = sectionFor(FoldedBotSection(i), BotSection(i));
         ok = ini.WriteString(section, QStringLiteral("nom"), bot[0]) &&
              (!m_traits.ModeleKey || ini.WriteString(section, QStringLiteral("modele"), bot[1])) &&
              ini.WriteString(section, skillKey, bot[2]) && WriteBotRecord(ini, section, bot);
