@@ -532,7 +532,7 @@ bool MakeDirs(const QString& path)
     const QString p = Resolve(path);
     if (p.isEmpty())
         return false;
-    if (QFileInfo(p).isDir())
+    if (IsKind(p, true))
         return true;
     const bool ok = QDir().mkpath(p);
     // Every level may have gained a folder.
@@ -897,7 +897,20 @@ QString TargetRefused(const QFileInfo& target)
 // the target's own (a new file: what the umask allows).
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error, int newMode = -1)
 {
+#ifdef Q_OS_UNIX
+    // One look at the target tells a link, a folder and the mode to keep. A target there under
+    // its name as written (the usual replace) is what Resolve would give: that same look
+    // resolves it; only a new file, or one in another case, is resolved.
+    struct stat old {};
+    QString resolved = NormalizeSeparators(path);
+    bool replacing = !resolved.isEmpty() && ::lstat(TNativeName(resolved), &old) == 0;
+    if (!replacing) {
+        resolved = Resolve(path);
+        replacing = ::lstat(TNativeName(resolved), &old) == 0;
+    }
+#else
     const QString resolved = Resolve(path);
+#endif
     const QString shown = QDir::toNativeSeparators(resolved);
     auto fail = [&](const QString& why) {
         if (error)
@@ -905,9 +918,6 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
         return false;
     };
 #ifdef Q_OS_UNIX
-    // One look at the target tells a link, a folder and the mode to keep.
-    struct stat old {};
-    bool replacing = ::lstat(TNativeName(resolved), &old) == 0;
     QString p = resolved;
     if (replacing && S_ISLNK(old.st_mode)) {
         // Through a link, the file it points at is replaced, not the link.
