@@ -633,9 +633,10 @@ bool TIniFile::BeginBatch()
 {
     m_error.clear();
     auto batch = std::make_shared<TIniBatch>();
-    batch->Path = DiskPath(m_fileName);
+    std::optional<TStamp> stamp;
+    batch->Path = DiskPath(m_fileName, &stamp);
     QMutexLocker lock(&g_lock);
-    const auto current = LoadLocked(batch->Path);
+    const auto current = LoadLocked(batch->Path, stamp);
     batch->Unreadable = !current && Stamp(batch->Path).Exists;
     batch->Doc = current ? Copy(*current) : std::make_shared<TDoc>();
     m_batch = batch;
@@ -705,9 +706,10 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
         // writes costs each write its own lines and a refused one leaves the batch as it was.
         doc = m_batch->Doc;
     } else {
-        path = DiskPath(m_fileName);
+        std::optional<TStamp> stamp;
+        path = DiskPath(m_fileName, &stamp);
         lock = std::make_unique<QMutexLocker<QMutex>>(&g_lock);
-        const auto current = LoadLocked(path);
+        const auto current = LoadLocked(path, stamp);
         if (!current && Stamp(path).Exists)
             return false;   // there but unreadable: never overwrite what we could not read
         doc = current ? Copy(*current) : std::make_shared<TDoc>();
