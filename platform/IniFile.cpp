@@ -65,15 +65,16 @@ QString Bare(const QString& s)
 // How a caller's section or key name is looked up: as the writer would store it.
 QString Folded(const QString& name)
 {
-    // The windows ask for the same few names again and again, most of them with capitals
-    // ("Settings"), and folding such a name builds a new string each time: the last few foldings
-    // are remembered (per thread, as the start's read-ahead thread reads too). A name that folds
-    // to itself costs nothing and is not remembered.
+    // The windows ask for the same names again and again, many of them with capitals
+    // ("Settings", "Bot 1" to "Bot 32"), and folding such a name builds a new string each time:
+    // the last foldings are remembered (per thread, as the start's read-ahead thread reads too),
+    // enough of them for a full bot list and its settings. A name that folds to itself costs
+    // nothing and is not remembered.
     struct TFolding {
         QString Name;
         QString Folded;
     };
-    constexpr int remembered = 16;
+    constexpr int remembered = 64;
     thread_local TFolding recent[remembered];
     thread_local int next = 0;
     for (const TFolding& f : recent)
@@ -82,7 +83,7 @@ QString Folded(const QString& name)
     // Nearly every name is on one line already: no search for line ends to replace.
     const bool oneLine = !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'));
     QString folded = Bare(oneLine ? name : OneLine(name)).toCaseFolded();
-    if (!folded.isSharedWith(name)) {
+    if (folded.constData() != name.constData()) {
         recent[next] = {name, folded};
         next = (next + 1) % remembered;
     }
@@ -195,7 +196,13 @@ const TDoc::TSection& TDoc::WithKeys(const TSection& s) const
     QMutexLocker lock(&g_keysLock);
     if (s.KeysRead)
         return s;
-    // Looked at in place: only a key's name, its folded name and its value become strings.
+    // Looked at in place: only a key's name, its folded name and its value become strings, and
+    // the lists get room for every line at once rather than growing key by key.
+    const int lines = s.End - s.Header - 1;
+    if (lines > 0) {
+        s.Keys.reserve(lines);
+        s.KeyIndex.reserve(lines);
+    }
     for (int i = s.Header + 1; i < s.End; ++i) {
         qsizetype from = 0, to = 0;
         BareBounds(Lines[i], from, to);
