@@ -241,6 +241,10 @@ void SplitWithEnds(const QString& text, TDoc& doc)
 {
     doc.Lines.clear();
     doc.Ends.clear();
+    // Room for every line at once (a file with lone "\r" endings grows past it, as before).
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    doc.Lines.reserve(lines);
+    doc.Ends.reserve(lines);
     // Shared, not a string of its own for every line.
     static const QString ends[] = {QString(), QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n")};
     FileSys::ForEachLine(text, [&](qsizetype start, qsizetype size, qsizetype endSize) {
