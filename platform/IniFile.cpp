@@ -65,9 +65,29 @@ QString Bare(const QString& s)
 // How a caller's section or key name is looked up: as the writer would store it.
 QString Folded(const QString& name)
 {
+    // The windows ask for the same names again and again, many of them with capitals
+    // ("Settings", "Bot 1" to "Bot 32"), and folding such a name builds a new string each time:
+    // the last foldings are remembered (per thread, as the start's read-ahead thread reads too),
+    // enough of them for a full bot list and its settings. A name that folds to itself costs
+    // nothing and is not remembered.
+    struct TFolding {
+        QString Name;
+        QString Folded;
+    };
+    constexpr int remembered = 64;
+    thread_local TFolding recent[remembered];
+    thread_local int next = 0;
+    for (const TFolding& f : recent)
+        if (f.Name == name && !f.Folded.isNull())
+            return f.Folded;
     // Nearly every name is on one line already: no search for line ends to replace.
     const bool oneLine = !name.contains(QLatin1Char('\r')) && !name.contains(QLatin1Char('\n'));
-    return Bare(oneLine ? name : OneLine(name)).toCaseFolded();
+    QString folded = Bare(oneLine ? name : OneLine(name)).toCaseFolded();
+    if (folded.constData() != name.constData()) {
+        recent[next] = {name, folded};
+        next = (next + 1) % remembered;
+    }
+    return folded;
 }
 
 // One parsed profile file. The text is kept line by line together with each line's own ending,
@@ -176,7 +196,13 @@ const TDoc::TSection& TDoc::WithKeys(const TSection& s) const
     QMutexLocker lock(&g_keysLock);
     if (s.KeysRead)
         return s;
-    // Looked at in place: only a key's name, its folded name and its value become strings.
+    // Looked at in place: only a key's name, its folded name and its value become strings, and
+    // the lists get room for every line at once rather than growing key by key.
+    const int lines = s.End - s.Header - 1;
+    if (lines > 0) {
+        s.Keys.reserve(lines);
+        s.KeyIndex.reserve(lines);
+    }
     for (int i = s.Header + 1; i < s.End; ++i) {
         qsizetype from = 0, to = 0;
         BareBounds(Lines[i], from, to);
@@ -215,6 +241,10 @@ void SplitWithEnds(const QString& text, TDoc& doc)
 {
     doc.Lines.clear();
     doc.Ends.clear();
+    // Room for every line at once (a file with lone "\r" endings grows past it, as before).
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    doc.Lines.reserve(lines);
+    doc.Ends.reserve(lines);
     // Shared, not a string of its own for every line.
     static const QString ends[] = {QString(), QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n")};
     FileSys::ForEachLine(text, [&](qsizetype start, qsizetype size, qsizetype endSize) {
@@ -614,9 +644,10 @@ bool TIniFile::BeginBatch()
 {
     m_error.clear();
     auto batch = std::make_shared<TIniBatch>();
-    batch->Path = DiskPath(m_fileName);
+    std::optional<TStamp> stamp;
+    batch->Path = DiskPath(m_fileName, &stamp);
     QMutexLocker lock(&g_lock);
-    const auto current = LoadLocked(batch->Path);
+    const auto current = LoadLocked(batch->Path, stamp);
     batch->Unreadable = !current && Stamp(batch->Path).Exists;
     batch->Doc = current ? Copy(*current) : std::make_shared<TDoc>();
     m_batch = batch;
@@ -686,9 +717,10 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
         // writes costs each write its own lines and a refused one leaves the batch as it was.
         doc = m_batch->Doc;
     } else {
-        path = DiskPath(m_fileName);
+        std::optional<TStamp> stamp;
+        path = DiskPath(m_fileName, &stamp);
         lock = std::make_unique<QMutexLocker<QMutex>>(&g_lock);
-        const auto current = LoadLocked(path);
+        const auto current = LoadLocked(path, stamp);
         if (!current && Stamp(path).Exists)
             return false;   // there but unreadable: never overwrite what we could not read
         doc = current ? Copy(*current) : std::make_shared<TDoc>();
@@ -701,11 +733,11 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
         return !m_error.isEmpty();
     };
     const int sectionNo = doc->FindIndex(sectionName);
-    const QString newLine = keyName + QLatin1Char('=') + v;
+    const QString foldedKey = Folded(keyName);
     if (sectionNo >= 0) {
         TDoc::TSection& s = doc->Sections[sectionNo];
         doc->WithKeys(s);
-        const auto it = s.KeyIndex.constFind(keyName.toCaseFolded());
+        const auto it = s.KeyIndex.constFind(foldedKey);
         if (it != s.KeyIndex.constEnd()) {
             // Keep the line's own spelling and spacing up to the value.
             TDoc::TKey& k = s.Keys[*it];
@@ -713,15 +745,16 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
             qsizetype j = line.indexOf(QLatin1Char('=')) + 1;
             while (j < line.size() && (line[j] == QLatin1Char(' ') || line[j] == QLatin1Char('\t')))
                 ++j;
+            if (QStringView(line).sliced(j) == v)
+                return true;   // the value is there already: the file stays as it is
             const QString replaced = line.left(j) + v;
-            if (replaced == line)
-                return true;
             if (refused({replaced}, k.Line))
                 return false;
             doc->Lines[k.Line] = replaced;
             k.Value = KeyValue(replaced);
         } else {
             const int after = s.LastKeyLine >= 0 ? s.LastKeyLine : s.Header;
+            const QString newLine = keyName + QLatin1Char('=') + v;
             if (refused({newLine}, -1))
                 return false;
             if (doc->Ends[after].isEmpty())
@@ -730,11 +763,12 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
             doc->Ends.insert(after + 1, QStringLiteral("\r\n"));
             ShiftFrom(*doc, sectionNo, after + 1);
             s.LastKeyLine = after + 1;
-            s.KeyIndex.insert(keyName.toCaseFolded(), int(s.Keys.size()));
+            s.KeyIndex.insert(foldedKey, int(s.Keys.size()));
             s.Keys.append({keyName, KeyValue(newLine), after + 1});
         }
     } else {
         const QString header = QLatin1Char('[') + sectionName + QLatin1Char(']');
+        const QString newLine = keyName + QLatin1Char('=') + v;
         if (refused({header, newLine}, -1))
             return false;
         if (!doc->Lines.isEmpty() && doc->Ends.last().isEmpty())
@@ -745,11 +779,11 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
         s.LastKeyLine = s.Header + 1;
         s.End = s.Header + 2;
         s.KeysRead = true;
-        s.KeyIndex.insert(keyName.toCaseFolded(), 0);
+        s.KeyIndex.insert(foldedKey, 0);
         s.Keys.append({keyName, KeyValue(newLine), s.LastKeyLine});
         doc->Lines << header << newLine;
         doc->Ends << QStringLiteral("\r\n") << QStringLiteral("\r\n");
-        doc->SectionIndex.insert(sectionName.toCaseFolded(), int(doc->Sections.size()));
+        doc->SectionIndex.insert(Folded(sectionName), int(doc->Sections.size()));
         doc->Sections.append(s);
     }
     if (!m_batch)
