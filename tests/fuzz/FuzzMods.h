@@ -100,6 +100,16 @@ private:
     int m_current = -1;
 };
 
+// A line or a section name as the profile reader sees it: blanks and leading byte-order marks
+// (in either reading of their bytes) aside.
+inline QString Bare(const QString& line)
+{
+    QString t = line.trimmed();
+    while (t.startsWith(QChar(0xFEFF)) || t.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")))
+        t = t.mid(t.front() == QChar(0xFEFF) ? 1 : 3).trimmed();
+    return t;
+}
+
 struct TMod {
     TModRow* Row = nullptr;
     TModWindow* Window = nullptr;

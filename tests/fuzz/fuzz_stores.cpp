@@ -10,16 +10,6 @@
 
 namespace {
 
-// A line as the profile reader sees it: blanks and leading byte-order marks (in either
-// reading of their bytes) aside.
-QString Bare(const QString& line)
-{
-    QString t = line.trimmed();
-    while (t.startsWith(QChar(0xFEFF)) || t.startsWith(QStringLiteral("\u00EF\u00BB\u00BF")))
-        t = t.mid(t.front() == QChar(0xFEFF) ? 1 : 3).trimmed();
-    return t;
-}
-
 // The sections a save of mod m writes to or erases: [Default], [Bot 1] .. [Bot 32] (and up to
 // the bots read), and every section a row of the mod names.
 QSet<QString> Managed(const Fuzz::TMod& m, int bots)
@@ -37,10 +27,10 @@ QList<Fuzz::TLine> Unmanaged(const QList<Fuzz::TLine>& lines, const QSet<QString
     QList<Fuzz::TLine> kept;
     bool managed = false;
     for (const Fuzz::TLine& l : lines) {
-        const QString t = Bare(FileSys::Decode(l.Text));
+        const QString t = Fuzz::Bare(FileSys::Decode(l.Text));
         if (t.startsWith(QLatin1Char('['))) {
             const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
-            const QString name = Bare(close > 0 ? t.mid(1, close - 1) : t.mid(1));
+            const QString name = Fuzz::Bare(close > 0 ? t.mid(1, close - 1) : t.mid(1));
             // A mod may keep further keys in a [Bot N]-like section of its own ("Bot 3-Chat1").
             managed = managedNames.contains(name.toCaseFolded()) || name.startsWith(QLatin1String("Bot "), Qt::CaseInsensitive);
         }

@@ -38,10 +38,10 @@ QList<Fuzz::TLine> Unmanaged(const QList<Fuzz::TLine>& lines)
     QList<Fuzz::TLine> kept;
     bool managed = false;
     for (const Fuzz::TLine& l : lines) {
-        const QString t = FileSys::Decode(l.Text).trimmed();
-        if (!t.startsWith(QLatin1Char(';')) && t.startsWith(QLatin1Char('['))) {
+        const QString t = Fuzz::Bare(FileSys::Decode(l.Text));
+        if (t.startsWith(QLatin1Char('['))) {
             const qsizetype close = t.lastIndexOf(QLatin1Char(']'));
-            const QString name = (close > 0 ? t.mid(1, close - 1) : t.mid(1)).trimmed().toCaseFolded();
+            const QString name = Fuzz::Bare(close > 0 ? t.mid(1, close - 1) : t.mid(1)).toCaseFolded();
             managed = name == QLatin1String("default");
             for (int n = 1; n <= 32 && !managed; ++n)
                 managed = name == QStringLiteral("bot %1").arg(n);
