@@ -327,17 +327,25 @@ bool MapPresence(const QString& mapName, const QString& mapsFolder, const QStrin
     bool present = profile.FixedMapList || DeathmatchStockMaps().contains(map)
                    || profile.PresentStockMaps.contains(map) || profile.ListedStockMaps.contains(map);
     QString found;
-    if (!present)
+    bool looked = false;   // whether the .bsp was looked at for mapName itself
+    if (!present) {
+        looked = !mapsFolder.isEmpty() && map == mapName;
         present = mapsFolder.isEmpty() ? FileSys::FileExists(map + QStringLiteral(".bsp"))
                                        : FindBsp(mapsFolder, map, found);
+    }
     if (!present)
         return false;
     if (!MapFileExists(map, waypointFolder, requiredExt))
         return false;
     if (Hidden(profile, map))
         return false;
-    if (onDisk)
-        *onDisk = !found.isEmpty() ? found : MapNameOnDisk(mapName, {mapsFolder});
+    // The name as MapNameOnDisk gives it for mapsFolder alone, without a second look at a .bsp
+    // already looked at.
+    if (onDisk) {
+        if (found.isEmpty() && !looked && !mapsFolder.isEmpty())
+            FindBsp(mapsFolder, mapName, found);
+        *onDisk = !found.isEmpty() ? found : mapName;
+    }
     return true;
 }
 
