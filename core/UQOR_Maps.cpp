@@ -8,6 +8,8 @@
 #include "platform/IniFile.h"
 #include "core/ModTable.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QItemSelectionModel>
@@ -52,20 +54,52 @@ bool FoldedEndsWith(const std::string& folded, std::size_t size, const std::stri
 
 using TStems = std::unordered_set<std::string>;
 
-// The folded stems of a folder's files that end in one of the extensions (given folded), one
-// set per extension: the folder is listed once and each name folded once. Names with other than
-// ASCII bytes, or stems longer than a map name can be, never mark a map and are left out.
-// Each set is made ready for expected names (the number of maps) at once rather than grown.
-std::vector<TStems> FoldedStems(const QString& folder, const std::vector<std::string>& extensions,
-                                qsizetype expected) {
+// Whether a file's name, as the folder holds it, ends in ".bsp" without regard to case, as the
+// file layer's "*.bsp" mask finds it. Plain ASCII names are told by their bytes, so the folder's
+// other files (waypoints, configs) cost no decoded name; any other name is decoded and asked the
+// way the mask asks.
+bool IsBspFile(const char* raw, qsizetype size, QString& decoded) {
+    static const char kBsp[] = ".bsp";
+    bool ascii = true;
+    for (qsizetype i = 0; i < size && ascii; ++i)
+        ascii = static_cast<unsigned char>(raw[i]) < 0x80;
+    if (ascii) {
+        if (size < 4)
+            return false;
+        for (int i = 0; i < 4; ++i) {
+            const char c = raw[size - 4 + i];
+            if ((c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c) != kBsp[i])
+                return false;
+        }
+        decoded = QString::fromLatin1(raw, size);
+        return true;
+    }
+    decoded = QFile::decodeName(QByteArray::fromRawData(raw, size));
+    return decoded.endsWith(QLatin1String(kBsp), Qt::CaseInsensitive);
+}
+
+// One listing of a folder: the folded stems of its files that end in one of the
+// extensions (given folded; an empty one is not wanted), one set per extension, and, with
+// bspFiles, its .bsp files by name in the folder's order. Names with other than ASCII bytes, or
+// stems longer than a map name can be, never mark a map and are left out of the stems. Each set
+// is made ready for expected names (the number of maps, where known) at once rather than grown.
+std::vector<TStems> ScanFolder(const QString& folder, const std::vector<std::string>& extensions,
+                               qsizetype expected, QStringList* bspFiles = nullptr) {
     std::vector<TStems> stems(extensions.size());
-    if (folder.isEmpty())
+    const bool wantStems = std::any_of(extensions.cbegin(), extensions.cend(),
+                                       [](const std::string& ext) { return !ext.empty(); });
+    if (folder.isEmpty() || (!wantStems && !bspFiles))
         return stems;
     for (std::size_t i = 0; i < extensions.size(); ++i)
         if (!extensions[i].empty())
             stems[i].reserve(std::size_t(expected));
     std::string folded;
+    QString decoded;
     FileSys::ForEachFileName(folder, [&](const char* raw, qsizetype size) {
+        if (bspFiles && IsBspFile(raw, size, decoded))
+            bspFiles->append(std::move(decoded));
+        if (!wantStems)
+            return;
         folded.assign(raw, std::size_t(size));
         for (char& c : folded) {
             if (static_cast<unsigned char>(c) >= 0x80)
@@ -119,10 +153,43 @@ void ListMaps(QListWidget* available, const QString& mapsFolder, QLabel* legend,
         }
     }
 
+    // Each folder is listed once: the maps folder for its .bsp files and for the markers it
+    // holds too (a mod whose waypoints or map configs lie beside the maps), any other marker
+    // folder on its own.
+    const std::string waypointExtLower = FoldedAscii(waypointExt);
+    const std::string requiredExtLower = FoldedAscii(requiredExt);
+    const std::string configExtLower = FoldedAscii(configExt);
+    const bool wantWaypoints = !waypointExt.isEmpty() || !requiredExt.isEmpty();
+    // Folders are told apart by their paths as given, not resolved: resolving one costs a look
+    // at the disk (a walk through its parents when it is missing), and two spellings of one
+    // folder, which the mods do not use, are only listed twice.
+    const QString mapsDir = FileSys::NormalizeSeparators(mapsFolder);
+    const QString waypointDir = wantWaypoints ? FileSys::NormalizeSeparators(waypointFolder) : QString();
+    const QString configDir = configExt.isEmpty() ? QString() : FileSys::NormalizeSeparators(configFolder);
+    const bool waypointsWithMaps = wantWaypoints && waypointDir == mapsDir;
+    const bool configWithMaps = !configExt.isEmpty() && configDir == mapsDir;
+    const bool configWithWaypoints = !configExt.isEmpty() && wantWaypoints && configDir == waypointDir;
+
     // The hidden file list of the window, as a plain list: the folder's .bsp files (in the
     // folder's order: only the entries are sorted, once, at the end) ...
     QStringList& files = UInit::MapList;
-    files = FileSys::ListFilesUnsorted(mapsFolder, QStringLiteral("*.bsp"));
+    files.clear();
+    std::vector<TStems> marks = ScanFolder(
+        mapsDir,
+        {waypointsWithMaps ? waypointExtLower : std::string(), waypointsWithMaps ? requiredExtLower : std::string(),
+         configWithMaps ? configExtLower : std::string()},
+        0, &files);   // waypoint, required, config
+    if (wantWaypoints && !waypointsWithMaps) {
+        std::vector<TStems> found = ScanFolder(
+            waypointDir, {waypointExtLower, requiredExtLower, configWithWaypoints ? configExtLower : std::string()},
+            files.size());
+        marks[0] = std::move(found[0]);
+        marks[1] = std::move(found[1]);
+        if (configWithWaypoints)
+            marks[2] = std::move(found[2]);
+    }
+    if (!configExt.isEmpty() && !configWithMaps && !configWithWaypoints)
+        marks[2] = std::move(ScanFolder(configDir, {configExtLower}, files.size()).front());
     // ... each file's map name folded once (empty for a name the game cannot read) ...
     std::vector<std::string> keys;
     keys.reserve(std::size_t(files.size()));
@@ -152,19 +219,6 @@ void ListMaps(QListWidget* available, const QString& mapsFolder, QLabel* legend,
         }
     }
 
-    // Each marker folder is listed once (twice only when they differ).
-    const std::string waypointExtLower = FoldedAscii(waypointExt);
-    const std::string requiredExtLower = FoldedAscii(requiredExt);
-    const std::string configExtLower = FoldedAscii(configExt);
-    const bool wantWaypoints = !waypointExt.isEmpty() || !requiredExt.isEmpty();
-    const bool sameFolder = wantWaypoints && !configExt.isEmpty()
-                            && FileSys::Resolve(configFolder) == FileSys::Resolve(waypointFolder);
-    std::vector<TStems> marks(3);   // waypoint, required, config
-    if (wantWaypoints)
-        marks = FoldedStems(waypointFolder, {waypointExtLower, requiredExtLower,
-                                             sameFolder ? configExtLower : std::string()}, files.size());
-    if (!configExt.isEmpty() && !sameFolder)
-        marks[2] = std::move(FoldedStems(configFolder, {configExtLower}, files.size()).front());
     const TStems& waypointStems = marks[0];
     const TStems& requiredStems = marks[1];
     const TStems& configStems = marks[2];
@@ -273,17 +327,25 @@ bool MapPresence(const QString& mapName, const QString& mapsFolder, const QStrin
     bool present = profile.FixedMapList || DeathmatchStockMaps().contains(map)
                    || profile.PresentStockMaps.contains(map) || profile.ListedStockMaps.contains(map);
     QString found;
-    if (!present)
+    bool looked = false;   // whether the .bsp was looked at for mapName itself
+    if (!present) {
+        looked = !mapsFolder.isEmpty() && map == mapName;
         present = mapsFolder.isEmpty() ? FileSys::FileExists(map + QStringLiteral(".bsp"))
                                        : FindBsp(mapsFolder, map, found);
+    }
     if (!present)
         return false;
     if (!MapFileExists(map, waypointFolder, requiredExt))
         return false;
     if (Hidden(profile, map))
         return false;
-    if (onDisk)
-        *onDisk = !found.isEmpty() ? found : MapNameOnDisk(mapName, {mapsFolder});
+    // The name as MapNameOnDisk gives it for mapsFolder alone, without a second look at a .bsp
+    // already looked at.
+    if (onDisk) {
+        if (found.isEmpty() && !looked && !mapsFolder.isEmpty())
+            FindBsp(mapsFolder, mapName, found);
+        *onDisk = !found.isEmpty() ? found : mapName;
+    }
     return true;
 }
 

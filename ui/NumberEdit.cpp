@@ -47,9 +47,19 @@ QString TNumberEdit::Text() const
 void TNumberEdit::SetText(const QString& text)
 {
     m_typed = false;
-    m_setting = true;
-    lineEdit()->setText(text);
-    m_setting = false;
+    // Every load sets each field to its default and then to the stored value, mostly the text it
+    // holds already. Setting it again would only lay the same text out anew: it is skipped while
+    // the field is exactly as a fresh setText leaves it (cursor at the end, nothing selected, no
+    // edit to undo or redo). A read-only field hides its undo steps, so it is always set.
+    QLineEdit* edit = lineEdit();
+    const bool asSet = !edit->isReadOnly() && edit->text() == text && !edit->hasSelectedText()
+                       && edit->cursorPosition() == text.size() && !edit->isModified()
+                       && !edit->isUndoAvailable() && !edit->isRedoAvailable();
+    if (!asSet) {
+        m_setting = true;
+        edit->setText(text);
+        m_setting = false;
+    }
     update();
 }
 

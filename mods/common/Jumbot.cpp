@@ -203,7 +203,13 @@ void ApplyDependents(TModWindow& w, const QString& prefix, const TCommandTable& 
         for (const QString& stem : c.Enables)
             if (QWidget* d = Control(w, prefix, stem))
                 d->setEnabled(Ticked(w, prefix, c.Stem));
-    // The trip-mine preference means something only while the bots use trip mines.
+    // The trip-mine preference means something only while the bots use trip mines. A table
+    // without the trip-mine setting (Sci-hunt's shconfig.cfg) has neither box nor slider: its
+    // controls are not searched for, as every search for a missing control walks the window.
+    const bool tripMineTable = std::any_of(table.cbegin(), table.cend(),
+                                           [](const TCommand& c) { return c.Stem == kTripMines; });
+    if (!tripMineTable)
+        return;
     const bool mines = Ticked(w, prefix, kTripMines);
     for (const QString& stem : {kTripMineSlider, QStringLiteral("LabelTrip")})
         if (QWidget* d = Control(w, prefix, stem)) {

@@ -335,9 +335,12 @@ TEST_F(MapsTest, ListMapsFindsMarkersBesideTheMapsAndSortsTheEntries) {
     m_hl.AddFile(QString::fromUtf8("cstrike/maps/über.cfg"));
     m_hl.AddFile(QStringLiteral("cstrike/maps/zulu.wpt.cfg"));   // neither marker
     m_hl.AddFile(QStringLiteral("cstrike/maps/under.bsp.wpt"));  // neither marker
+    m_hl.AddFile(QStringLiteral("cstrike/maps/Yard.BSP"));       // a map in any case
+    m_hl.AddFile(QStringLiteral("cstrike/maps/yard.WPT"));
+    m_hl.AddFile(QStringLiteral("cstrike/maps/bsp"));            // no map at all
     UInit::ListMaps(&m_available, m_maps, nullptr, m_maps, ".cfg", ".wpt", m_maps);
     // "Über" is not offered: the game's map-cycle reader cannot read its name.
-    EXPECT_EQ(Items(m_available), (QStringList{"_x ", "a *", "a-b +", "under ", "Zulu "}));
+    EXPECT_EQ(Items(m_available), (QStringList{"_x ", "a *", "a-b +", "under ", "Yard *", "Zulu "}));
 }
 
 TEST_F(MapsTest, MapsTheGameCannotReadAreNotOfferedAndAStoredCycleSaysWhichWentMissing) {
