@@ -900,10 +900,12 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
 #ifdef Q_OS_UNIX
     // One look at the target tells a link, a folder and the mode to keep. A target there under
     // its name as written (the usual replace) is what Resolve would give: that same look
-    // resolves it; only a new file, or one in another case, is resolved.
+    // resolves it; only a new file, one in another case, or a name with "." or ".." steps
+    // (which the system and a tidied path may take to different folders) is resolved.
     struct stat old {};
     QString resolved = NormalizeSeparators(path);
-    bool replacing = !resolved.isEmpty() && ::lstat(TNativeName(resolved), &old) == 0;
+    bool replacing = !resolved.isEmpty() && !resolved.contains(QLatin1String("/.")) &&
+                     ::lstat(TNativeName(resolved), &old) == 0;
     if (!replacing) {
         resolved = Resolve(path);
         replacing = ::lstat(TNativeName(resolved), &old) == 0;
