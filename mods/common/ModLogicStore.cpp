@@ -22,39 +22,18 @@ constexpr int kErasedSections = 32;
 // A hand-edited count in the bot store must not make a load or a launch run for ever.
 constexpr int kMaxStoredBots = 1024;
 
-// The names of bot n's section, as written ("Bot 1") or as looked up (folded: "bot 1").
-QString BotSectionNamed(int n, bool folded)
+QString BotSection(int n)
 {
     // Every load, save and launch names the sections of the first bots (a save up to
     // kErasedSections): those names are made once.
-    const auto made = [](const QString& word) {
-        QVector<QString> names;
+    static const QVector<QString> names = [] {
+        QVector<QString> made;
         for (int i = 1; i <= kErasedSections; ++i)
-            names << word + QString::number(i);
-        return names;
-    };
-    static const QVector<QString> written = made(QStringLiteral("Bot "));
-    static const QVector<QString> lookedUp = made(QStringLiteral("bot "));
-    if (n >= 1 && n <= kErasedSections)
-        return folded ? lookedUp[n - 1] : written[n - 1];
-    return (folded ? QStringLiteral("bot ") : QStringLiteral("Bot ")) + QString::number(n);
+            made << QStringLiteral("Bot ") + QString::number(i);
+        return made;
+    }();
+    return n >= 1 && n <= kErasedSections ? names[n - 1] : QStringLiteral("Bot ") + QString::number(n);
 }
-
-QString BotSection(int n)
-{
-    return BotSectionNamed(n, false);
-}
-
-// A section that is only read or looked for is named in the ini layer's folded form: the layer
-// folds every name it is given to find it, and a name folded already costs that no new string.
-// Sections that may be written keep their written name, which a new section's header takes.
-QString FoldedBotSection(int n)
-{
-    return BotSectionNamed(n, true);
-}
-
-// The Default section as reads look it up (see FoldedBotSection).
-const QString kDefaultFolded = QStringLiteral("default");
 
 using ModControls::NativePath;
 
@@ -159,10 +138,10 @@ QStringList TModLogic::StoredBotNames() const
         return {};
     TIniFile store(path);
     store.BeginBatch();   // read once, not once a key
-    const int numbot = qBound(0, store.ReadInteger(kDefaultFolded, QStringLiteral("numbot"), 0), kMaxStoredBots);
+    const int numbot = qBound(0, store.ReadInteger(kDefault, QStringLiteral("numbot"), 0), kMaxStoredBots);
     QStringList names;
     for (int n = 1; n <= numbot; ++n)
-        names << StoredBotName(store, FoldedBotSection(n));
+        names << StoredBotName(store, BotSection(n));
     return names;
 }
 
@@ -257,18 +236,18 @@ void TModLogic::ReadBotStore(bool settings)
                                  v->DialogParent());
     } else {
         const QString skillKey = SkillKey();
-        const int numbot = qBound(0, ini.ReadInteger(kDefaultFolded, QStringLiteral("numbot"), 0),
+        const int numbot = qBound(0, ini.ReadInteger(kDefault, QStringLiteral("numbot"), 0),
                                   kMaxStoredBots);
         if (settings) {
             TBotsPageValues shown;
-            shown.DefaultSkill = ini.ReadInteger(kDefaultFolded, skillKey, shown.DefaultSkill);
-            shown.SpawnBot = ini.ReadInteger(kDefaultFolded, QStringLiteral("spawnbot"), shown.SpawnBot);
+            shown.DefaultSkill = ini.ReadInteger(kDefault, skillKey, shown.DefaultSkill);
+            shown.SpawnBot = ini.ReadInteger(kDefault, QStringLiteral("spawnbot"), shown.SpawnBot);
             if (m_traits.ChatKeys) {
-                shown.ChatFreq = ini.ReadInteger(kDefaultFolded, QStringLiteral("chatfreq"), shown.ChatFreq);
+                shown.ChatFreq = ini.ReadInteger(kDefault, QStringLiteral("Chatfreq"), shown.ChatFreq);
                 shown.ChatFreqKill =
-                    ini.ReadInteger(kDefaultFolded, QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
+                    ini.ReadInteger(kDefault, QStringLiteral("Chatfreq_kill"), shown.ChatFreqKill);
                 shown.ChatFreqDied =
-                    ini.ReadInteger(kDefaultFolded, QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
+                    ini.ReadInteger(kDefault, QStringLiteral("Chatfreq_died"), shown.ChatFreqDied);
             }
             v->ShowBotsPageValues(shown, m_traits.ChatKeys);
             ReadDefaultSection(ini);
@@ -281,7 +260,7 @@ void TModLogic::ReadBotStore(bool settings)
         const QStringList models = ChooserModels();
         for (int n = 1; n <= numbot; ++n) {
             TBot bot = StoredBotFields(ini, n, skillKey, maxSkill, models);
-            ReadBotRecord(ini, FoldedBotSection(n), bot);
+            ReadBotRecord(ini, BotSection(n), bot);
             bots.append(bot);
         }
     }
@@ -313,32 +292,26 @@ bool TModLogic::WriteBotsIni(QString& error)
     // Without a bot list the store keeps only the count and the mod's own rows.
     const bool list = v->HasBotList();
     const TBotsPageValues shown = v->BotsPageValues();
-    // A section the store holds already is written under its folded name too: the write finds
-    // it without folding and keeps its header as it is. A new section gets its written name.
-    const auto sectionFor = [&ini](const QString& folded, const QString& written) {
-        return ini.SectionExists(folded) ? folded : written;
-    };
-    const QString defaults = sectionFor(kDefaultFolded, kDefault);
-    bool ok = ini.WriteInteger(defaults, QStringLiteral("numbot"), State.BotCount);
-    ok = ok && (!list || !m_traits.DefaultSkillKey || ini.WriteInteger(defaults, skillKey, shown.DefaultSkill));
-    ok = ok && (!list || ini.WriteInteger(defaults, QStringLiteral("spawnbot"), shown.SpawnBot));
+    bool ok = ini.WriteInteger(kDefault, QStringLiteral("numbot"), State.BotCount);
+    ok = ok && (!list || !m_traits.DefaultSkillKey || ini.WriteInteger(kDefault, skillKey, shown.DefaultSkill));
+    ok = ok && (!list || ini.WriteInteger(kDefault, QStringLiteral("spawnbot"), shown.SpawnBot));
     if (m_traits.ChatKeys && list) {
-        ok = ok && ini.WriteInteger(defaults, QStringLiteral("chatfreq"), shown.ChatFreq);
-        ok = ok && ini.WriteInteger(defaults, QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
-        ok = ok && ini.WriteInteger(defaults, QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
+        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq"), shown.ChatFreq);
+        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
+        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
     }
     ok = ok && WriteDefaultSection(ini);
     const int count = qMin<int>(State.BotCount, bots.size());
     for (int i = 1; ok && i <= count; ++i) {
         const TBot& bot = bots[i - 1];
-        const QString section = sectionFor(FoldedBotSection(i), BotSection(i));
+        const QString section = BotSection(i);
         ok = ini.WriteString(section, QStringLiteral("nom"), bot[0]) &&
              (!m_traits.ModeleKey || ini.WriteString(section, QStringLiteral("modele"), bot[1])) &&
              ini.WriteString(section, skillKey, bot[2]) && WriteBotRecord(ini, section, bot);
     }
     for (int n = count + 1; ok && list && n <= kErasedSections; ++n)
-        if (ini.SectionExists(FoldedBotSection(n)))
-            ok = ini.EraseSection(FoldedBotSection(n));
+        if (ini.SectionExists(BotSection(n)))
+            ok = ini.EraseSection(BotSection(n));
 
     QString why = ini.LastError();
     if (ok) {
@@ -400,7 +373,7 @@ void TModLogic::MatchModelCase(QVector<TBot>& bots) const
 TBot TModLogic::StoredBotFields(const TIniFile& ini, int n, const QString& skillKey, int maxSkill,
                                 const QStringList& models) const
 {
-    const QString section = FoldedBotSection(n);
+    const QString section = BotSection(n);
     TBot bot;
     bot[0] = StoredBotName(ini, section);
     bot[1] = ini.ReadString(section, QStringLiteral("modele"), m_traits.ModeleDefault);
@@ -432,6 +405,6 @@ TBot TModLogic::StoredBot(const TIniFile& store, int n, const QString& skillKey,
     const int skill = UInit::WholeNumber(bot[2], &ok);
     if (ok && (skill < BotSkillLow() || skill > maxSkill))
         bot[2] = QString::number(qBound(BotSkillLow(), skill, maxSkill));
-    ModStore::ReadBotRows(store, FoldedBotSection(n), BotStoreRows(), bot);
+    ModStore::ReadBotRows(store, BotSection(n), BotStoreRows(), bot);
     return bot;
 }

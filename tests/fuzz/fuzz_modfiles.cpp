@@ -222,14 +222,14 @@ QSet<QByteArray>& FixedPoints()
     return keys;
 }
 
-// A file's bytes for a message: control characters but the line feed shown as \xNN, so that
+// A file's bytes for a message, line by line with their control characters visible, so that
 // a NUL does not end the message.
 QString Shown(const QByteArray& bytes)
 {
-    QString out;
-    for (const char c : bytes)
-        out += uchar(c) < 0x20 && c != '\n' ? QStringLiteral("\\x%1").arg(uchar(c), 2, 16, QLatin1Char('0')) : QString(QLatin1Char(c));
-    return out;
+    QStringList lines;
+    for (const QByteArray& line : bytes.split('\n'))
+        lines << Fuzz::Shown(QString::fromLatin1(line));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString Diff(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
