@@ -210,7 +210,7 @@ struct TChild {
             Process.terminate();
             if (!Process.waitForFinished(3000)) {
                 Process.kill();
-                Process.waitForFinished(3000);
+                Process.waitForFinished(PatientMs);
             }
         }
     }
