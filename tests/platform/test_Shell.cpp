@@ -69,7 +69,7 @@ TEST(Shell, AStartedProgramRunsInItsOwnSessionAndIsReapedWhenItEnds)
     QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
     QString error;
     ASSERT_TRUE(Shell::Open({script, "", dir.path()}, &error)) << error.toStdString();
-    WaitFor([&] { return QFile::exists(dir.filePath("sid.txt")); });
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(dir.filePath("sid.txt")); })) << "the program wrote no record";
     QFile record(dir.filePath("sid.txt"));
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = record.readAll().split('\n');
