@@ -6,10 +6,12 @@
 #include "fixtures/FakeHalfLife.h"
 #include "fixtures/FileBytes.h"
 #include "fixtures/ProgramFolder.h"
+#include "fixtures/Wait.h"
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -142,8 +144,12 @@ TEST_F(KillTrials, TheNextStartLeavesNoTemporaryAndEveryFileWhole)
     const QString source = program.Path("Maps/source.txt");
     int leftBehind = 0;   // trials whose kill left a temporary for the next start
     int latestRound = 0;
+    // Thirty trials at least, and more while none has yet shown a kill inside a write or a save
+    // gone through: on a busy machine the child may barely have started when its kill comes.
     const int trials = 30;
-    for (int trial = 0; trial < trials; ++trial) {
+    const QDeadlineTimer patience(PatientMs);
+    for (int trial = 0; trial < trials || ((leftBehind == 0 || latestRound == 0) && !patience.hasExpired());
+         ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         // The program folder lies beside registry.ini.
         const QSet<QString> before = Names(registryFolder) | Names(game.Root()) | QSet<QString>{source};

@@ -1,9 +1,11 @@
 #include "fixtures/ScriptedDialogs.h"
+#include "fixtures/Wait.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowLookup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -119,20 +121,20 @@ struct TSeen {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
 };
 
-// Hands the next modal window to act once it is on screen (act closes it); gives up after 5 s
-// so a dialog that never comes fails the test instead of hanging it.
+// Hands the next modal window to act once it is on screen (act closes it). It looks from the
+// event loop, as the dialog's own loop runs, so it cannot wait in place; it gives up at the
+// common deadline, so a dialog that never comes fails the test instead of hanging it.
 void OnNextModal(std::function<void(QWidget*)> act)
 {
     auto* timer = new QTimer;
-    auto* waited = new int(0);
+    const QDeadlineTimer deadline(PatientMs);
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && ++*waited < 500)
+        if (!modal && !deadline.hasExpired())
             return;
         if (modal)
             act(modal);
         timer->deleteLater();
-        delete waited;
     });
     timer->start(10);
 }

@@ -1,10 +1,13 @@
 #include "fixtures/FakeHalfLife.h"
 #include "fixtures/ProgramFolder.h"
+#include "fixtures/Wait.h"
 #include "platform/FileSys.h"
 #include "platform/Registry.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +54,21 @@ TEST(Fixtures, WithoutAProgramFolderTheStoreIsStillAPrivateOne)
     EXPECT_FALSE(store.startsWith(QDir::homePath() + "/.config/")) << store.toStdString();
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
     EXPECT_TRUE(xdg.isEmpty() || !store.startsWith(xdg + "/")) << store.toStdString();
+}
+
+// What tests wait for mostly arrives as an event (a child's output, a window's activation), so
+// the wait handles events between its looks; a machine stalled past the deadline still gets a
+// last look, and a condition that never holds ends the wait with false.
+TEST(Fixtures, WaitForHandlesEventsAndLooksOnceMoreAtTheDeadline)
+{
+    QObject context;
+    bool arrived = false;
+    QMetaObject::invokeMethod(&context, [&] { arrived = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(WaitFor([&] { return arrived; }));
+
+    int looks = 0;
+    EXPECT_FALSE(WaitFor([&] { return ++looks < 0; }, 0));
+    EXPECT_EQ(looks, 1);
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "fixtures/FakeHalfLife.h"
+#include "fixtures/Wait.h"
 #include "platform/Shell.h"
 
 #include <QDir>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <csignal>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -70,10 +69,7 @@ TEST(Shell, AStartedProgramRunsInItsOwnSessionAndIsReapedWhenItEnds)
     QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
     QString error;
     ASSERT_TRUE(Shell::Open({script, "", dir.path()}, &error)) << error.toStdString();
-    QElapsedTimer timer;
-    timer.start();
-    while (!QFile::exists(dir.filePath("sid.txt")) && timer.elapsed() < 10000)
-        QThread::msleep(10);
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(dir.filePath("sid.txt")); })) << "the program wrote no record";
     QFile record(dir.filePath("sid.txt"));
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = record.readAll().split('\n');
@@ -83,9 +79,7 @@ TEST(Shell, AStartedProgramRunsInItsOwnSessionAndIsReapedWhenItEnds)
     EXPECT_EQ(session, game);
     EXPECT_NE(session, ::getsid(0));
     // Reaped: the process disappears instead of staying a zombie of ours.
-    while (::kill(game, 0) == 0 && timer.elapsed() < 10000)
-        QThread::msleep(10);
-    EXPECT_NE(::kill(game, 0), 0);
+    EXPECT_TRUE(WaitFor([&] { return ::kill(game, 0) != 0; })) << "pid " << game << " is still there";
 }
 
 TEST(Shell, WindowsProgramsRunThroughWineFromThePath)

@@ -4,6 +4,7 @@
 #include "fixtures/NoPermissionOverride.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/ScriptedDialogs.h"
+#include "fixtures/Wait.h"
 
 #include "core/ModTable.h"
 #include "core/UInit.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -183,7 +183,7 @@ TEST_F(GameDirectoryTest, ThePathFieldHasTheFocusAndTabReachesEveryButton)
     TRep dialog;
     Open(dialog);
     dialog.activateWindow();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitFor([&] { return dialog.isActiveWindow(); }));
     auto* field = Child<QLineEdit>(dialog, "HLDir");
     EXPECT_EQ(dialog.focusWidget(), field);
 
@@ -361,7 +361,8 @@ TEST_F(FileEditorTest, EditFileIsModalAndReturnsAfterSave)
 {
     const QString path = m_hl.AddFile(QStringLiteral("valve/server.cfg"), "hostname x\n");
     bool sawEditor = false;
-    QTimer::singleShot(0, [&] {
+    QObject scope;   // a timer the editor's loop did not take goes with the test
+    QTimer::singleShot(0, &scope, [&] {
         auto* editor = qobject_cast<TEditor*>(QApplication::activeModalWidget());
         if (!editor)
             return;
@@ -539,18 +540,20 @@ TEST_F(AboutTest, TheSplashGoesOnlyOnceTheMainWindowHasDrawnItself)
     window.installEventFilter(&paints);
     window.show();
     int paintsWhenGone = -1;
-    QObject::connect(splash, &QObject::destroyed, [&] { paintsWhenGone = paints.Count; });
+    QObject::connect(splash, &QObject::destroyed, &window, [&] { paintsWhenGone = paints.Count; });
     splash->FinishWhenDrawn(&window);
-    // Drawn at the latest when the window's exposure is handled; the splash lasts until then.
-    QElapsedTimer waited;
-    waited.start();
-    while (splash && waited.elapsed() < 1500) {
-        EXPECT_TRUE(splash->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    // The splash lasts until the window has drawn itself, and goes with the handling of that
+    // drawing, however long the machine takes to get there (not with its own late fallback).
+    ASSERT_TRUE(WaitFor([&] {
+        if (paints.Count >= 1)
+            return true;
+        EXPECT_TRUE(splash && splash->isVisible()) << "gone before the window drew itself";
+        return false;
+    }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(splash.isNull());
     EXPECT_GE(paintsWhenGone, 1);
+    delete splash.data();   // one that stayed does not outlive its test
 }
 
 TEST_F(AboutTest, TheSplashShowsThePictureInItsOwnColours)

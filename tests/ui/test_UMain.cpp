@@ -6,6 +6,7 @@
 #include "fixtures/FakeHalfLife.h"
 #include "fixtures/ProgramFolder.h"
 #include "fixtures/ScriptedDialogs.h"
+#include "fixtures/Wait.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -245,21 +245,6 @@ TEST_F(MainWindow, TheListingReadAheadAtStartListsWhatTheDiskHoldsForItsOwnPaths
     EXPECT_EQ(ShownKeys(), (QStringList{"Goldeneye", "Wantedhl"}));
 }
 
-// Runs the events until the condition holds (true) or a second has gone (false).
-template <typename Condition>
-bool Within(Condition condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 1000)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    QApplication::processEvents();
-    return true;
-}
-
 // The first showing lists the mods; a mod installed while the user is in another window is
 // there when they come back.
 TEST_F(MainWindow, TheShowingListsTheModsAndAReturnToTheWindowListsThemAgain)
@@ -268,17 +253,17 @@ TEST_F(MainWindow, TheShowingListsTheModsAndAReturnToTheWindowListsThemAgain)
     main = std::make_unique<TMain>();
     main->show();
     main->activateWindow();
-    ASSERT_TRUE(Within([&] { return main->isActiveWindow(); }));
+    ASSERT_TRUE(WaitFor([&] { return main->isActiveWindow(); }));
     EXPECT_EQ(ShownKeys(), QStringList{"CStrike"});
 
     game.AddMod("gathering");
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
-    ASSERT_TRUE(Within([&] { return !main->isActiveWindow(); }));
+    ASSERT_TRUE(WaitFor([&] { return !main->isActiveWindow(); }));
     EXPECT_EQ(ShownKeys(), QStringList{"CStrike"});
     main->activateWindow();
-    ASSERT_TRUE(Within([&] { return main->isActiveWindow(); }));
+    ASSERT_TRUE(WaitFor([&] { return main->isActiveWindow(); }));
     EXPECT_EQ(ShownKeys(), (QStringList{"CStrike", "Gathering"}));
 }
 
@@ -471,24 +456,29 @@ TEST_F(MainWindow, ClosingTheLastModalChildOfTheHiddenMainWindowKeepsTheProgramR
     main->show();
     bool closedChild = false;
     bool stillRunning = false;
-    QTimer::singleShot(0, [&] {
+    // Never hang the suite. Every timer here goes with the test (the guard is their context),
+    // so none that a failure left waiting meets a later test's event loop.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::quit(); });
+    guard.start(PatientMs);
+    QTimer::singleShot(0, &guard, [&] {
         // As while a mod window is open: the main window hidden, a window owned by nobody
         // modal on screen, and then closed before anything else is shown (its error message,
         // a failed launch's message).
         main->hide();
         QDialog child;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &child, [&] {
             closedChild = QApplication::activeModalWidget() == &child;
             child.close();
         });
         child.exec();
         // A quit asked for by the closing would end the loop before this runs.
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &guard, [&] {
             stillRunning = true;
             QCoreApplication::quit();
         });
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::quit(); });   // never hang the suite
     QCoreApplication::exec();
     QGuiApplication::setQuitOnLastWindowClosed(quitBefore);
 
@@ -600,7 +590,7 @@ TEST_F(MainWindow, TheModButtonTheKeyboardIsOnShowsAFocusFrame)
     EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
     main->show();
     main->activateWindow();
-    QApplication::processEvents();
+    ASSERT_TRUE(WaitFor([&] { return main->isActiveWindow(); }));
     const auto dark = [button] {
         const QImage face = button->grab().toImage();
         int count = 0;

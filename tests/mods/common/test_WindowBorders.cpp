@@ -9,6 +9,7 @@
 #include "mods/common/FromMain.h"
 
 #include "core/ModTable.h"
+#include "fixtures/Wait.h"
 #include "platform/Dialogs.h"
 #include "mods/common/ModWindow.h"
 #include "ui/UAbout.h"
@@ -19,11 +20,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -105,17 +104,13 @@ TManaged ShowManaged(QWidget& window)
 {
     window.show();
     TXDisplay x{QByteArray()};
-    QElapsedTimer clock;
-    clock.start();
     TManaged m;
-    while (x() && clock.elapsed() < 5000) {
-        QCoreApplication::processEvents();
-        XSync(x(), False);
-        m = x.Read(Window(window.winId()));
-        if (m.Managed)
-            break;
-        QThread::msleep(10);
-    }
+    if (x())
+        WaitFor([&] {
+            XSync(x(), False);
+            m = x.Read(Window(window.winId()));
+            return m.Managed;
+        });
     return m;
 }
 
@@ -176,14 +171,8 @@ void CheckEveryWindow()
         Dialogs::SetProvider(nullptr);
         bool seen = false;
         QTimer::singleShot(0, &main, [&] {
-            QElapsedTimer clock;
-            clock.start();
             QWidget* box = nullptr;
-            while (!(box = QApplication::activeModalWidget()) && clock.elapsed() < 5000) {
-                QCoreApplication::processEvents();
-                QThread::msleep(10);
-            }
-            if (!box)
+            if (!WaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }))
                 return;
             seen = true;
             ExpectOffers(*box, TOffer::Nothing);
@@ -221,7 +210,7 @@ struct TChild {
             Process.terminate();
             if (!Process.waitForFinished(3000)) {
                 Process.kill();
-                Process.waitForFinished(3000);
+                Process.waitForFinished(PatientMs);
             }
         }
     }
@@ -249,11 +238,12 @@ TEST(WindowManager, EveryWindowShowsItsBorderUnderOpenbox)
     server.Process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                 QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                                 QStringLiteral("tcp")});
+    // The first X server on a fresh or busy machine can take seconds before it says so.
     QByteArray number;
-    QElapsedTimer clock;
-    clock.start();
-    while (!number.endsWith('\n') && clock.elapsed() < 10000 && server.Process.waitForReadyRead(500))
+    WaitFor([&] {
         number += server.Process.readAllStandardOutput();
+        return number.endsWith('\n') || server.Process.state() == QProcess::NotRunning;
+    });
     number = number.trimmed();
     ASSERT_FALSE(number.isEmpty()) << "Xvfb did not start: " << server.Process.readAllStandardError().toStdString();
     const QString display = QStringLiteral(":") + QString::fromLatin1(number);
@@ -266,9 +256,7 @@ TEST(WindowManager, EveryWindowShowsItsBorderUnderOpenbox)
     {
         TXDisplay x(display.toLatin1());
         ASSERT_NE(x(), nullptr) << "cannot open " << display.toStdString();
-        clock.restart();
-        while (!x.ManagerRunning() && clock.elapsed() < 10000 && manager.Process.state() != QProcess::NotRunning)
-            QThread::msleep(20);
+        WaitFor([&] { return x.ManagerRunning() || manager.Process.state() == QProcess::NotRunning; });
         ASSERT_TRUE(x.ManagerRunning()) << "openbox did not start: "
                                         << manager.Process.readAllStandardError().toStdString();
     }

@@ -194,7 +194,7 @@ TEST_F(GangstaTest, EditConfigOpensTheMapsOwnFileAndARequiredWaypointHidesMaps)
         ASSERT_EQ(w->MapDispo->count(), 2);
         w->MapDispo->setCurrentRow(0);
         QString opened;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, w.get(), [&] {
             if (auto* editor = qobject_cast<TEditor*>(QApplication::activeModalWidget())) {
                 opened = editor->FilePath();
                 editor->reject();

@@ -7,6 +7,7 @@
 #include "mods/opera/UFOpera.h"
 #include "mods/opera/UOpera.h"
 #include "fixtures/NoPermissionOverride.h"
+#include "fixtures/Wait.h"
 #include "platform/Shell.h"
 
 #include <QCheckBox>
@@ -159,8 +160,8 @@ TEST_F(OperaTest, ShowingTheWindowActivatesAndLoadsIt)
     std::unique_ptr<QDialog> d(row->Hooks.CreateWindow(nullptr));
     d->show();
     d->activateWindow();
-    for (int i = 0; i < 200 && UOpera::Logic().State.ActivationFlag != QStringLiteral("O"); ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(WaitFor([] { return UOpera::Logic().State.ActivationFlag == QStringLiteral("O"); }))
+        << "the window was not activated";
     EXPECT_EQ(d->windowTitle(), QStringLiteral("The Opera - HPB Bot"));
     d->hide();
 }
