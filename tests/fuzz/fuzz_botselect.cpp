@@ -1,6 +1,6 @@
 // The main window's bot selector ("Current Bot for"), for every mod with a choice of bot by its
-// registration: the input's first byte picks the mod, the second the bot to choose, then come
-// its Mods file and QOR.ini. Choosing the mod lists its usable bots (UInit::ListModBots), each
+// registration: the input's last byte picks the mod, the one before it the bot to choose; the
+// input begins with the Mods file (a string ending in "\" and another byte), the rest is QOR.ini. Choosing the mod lists its usable bots (UInit::ListModBots), each
 // once, and selects the remembered "Last Bot" or none; choosing a bot stores it so that the mod
 // chosen again (QOR.ini read afresh) selects that bot, with every other line of QOR.ini kept
 // byte for byte and every other key reading as before, and choosing it again changes nothing.

@@ -1,7 +1,8 @@
 // QOR.ini's additional command line, written by the Additional-commands window and read by it
 // and by the launch command (BuildLaunchCommand), and the check whether the game executable
-// runs natively (its header). The input is a byte of choices (mod, options, kind of executable),
-// the executable's first bytes, a typed text and the rest QOR.ini. The window shows what the
+// runs natively (its header). The input's last bytes choose the mod and the options, the kind
+// of executable and the length of its header; it begins with the header, then the typed text (a
+// string ending in "\" and another byte), the rest is QOR.ini. The window shows what the
 // launch appends; a typed text is refused with a message for a word the launch sets, or stored
 // so that the window shows it again as typed and the launch appends it as typed, with every
 // other line of QOR.ini kept byte for byte and every other key reading as before; a second
