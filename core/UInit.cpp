@@ -210,7 +210,7 @@ void ListPlayerModels()
 
     for (qsizetype i = player + 1; i < DirList.size(); ++i) {
         const QString& name = DirList[i];
-        if (name.isEmpty())
+        if (!IsOfferedModelName(name))
             continue;
         if (FileSys::FileExists(
                 FileSys::JoinPath(PlayerModelsDir, name + QLatin1Char('/') + name + QStringLiteral(".mdl"))))

@@ -61,7 +61,7 @@ extern const QString ConfigMarker;     // "+"
 extern QStringList TempMemo;
 extern QStringList MapList;      // the .bsp files last listed (folder order) and stock maps
 extern QStringList DirList;
-extern QStringList ModelList;    // sorted case-insensitively
+extern QStringList ModelList;    // the offered model folders (IsOfferedModelName), sorted case-insensitively
 extern QStringList Bot_Names;
 
 // The registry key paths.

@@ -364,12 +364,16 @@ void ReplaceChooserItems(QComboBox* combo, const QStringList& items) {
     combo->setCurrentIndex(-1);
 }
 
+bool IsOfferedModelName(const QString& name) {
+    // A model the bot line cannot carry whole (a blank, a letter outside ASCII, over 31 bytes)
+    // is not offered.
+    return UQOR::IsGameReadableName(name) && !name.contains(QLatin1Char('\\'));
+}
+
 QStringList ModModelNames(const QString& folder) {
     QStringList models;
     for (const QString& dir : FileSys::ListDirs(folder)) {
-        // A model the bot line cannot carry whole (a blank, a letter outside ASCII, over 31
-        // bytes) is not offered.
-        if (!UQOR::IsGameReadableName(dir))
+        if (!IsOfferedModelName(dir))
             continue;
         if (FileSys::FileExists(FileSys::JoinPath(folder, dir + QLatin1Char('/') + dir + QStringLiteral(".mdl"))))
             models << dir;

@@ -87,11 +87,15 @@ void ShowModelPicture(QLabel* picture, const QString& model);
 
 namespace UInit {
 
+// True for a model folder name the choosers offer: one the bot line carries whole (a name
+// the game reads whole, UQOR::IsGameReadableName) and without a "\", which the program, as
+// Windows, takes for a folder step: "\x" would name the model "x".
+bool IsOfferedModelName(const QString& name);
 // The names of UInit::ModelList without the blank ones: what the choosers of Half-Life's own
 // player models list.
 QStringList PlayerModelNames();
-// The models of a mod's own folder: each subfolder <name> holding <name>.mdl, sorted without
-// regard to case.
+// The models of a mod's own folder: each subfolder <name> holding <name>.mdl whose name is
+// offered (IsOfferedModelName), sorted without regard to case.
 QStringList ModModelNames(const QString& folder);
 // Replaces a chooser's items, leaving nothing chosen, without a change signal.
 void ReplaceChooserItems(QComboBox* combo, const QStringList& items);

@@ -653,16 +653,8 @@ bool WriteMapComment(const QString& map, const QString& commentFile, const QStri
     const QString mapsDir = QFileInfo(path).absolutePath();
     if (!FileSys::DirectoryExists(mapsDir))
         FileSys::MakeDirs(mapsDir);
-    // The profile reader trims a value and drops one enclosing pair of quotes: a comment that
-    // would lose either is written inside quotes of its own, so it reads back as typed.
-    QString value = EncodeMapComment(comment);
-    const bool quoted = value.size() >= 2
-                        && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
-                        && value.back() == value.front();
-    if (quoted || value != value.trimmed())
-        value = QLatin1Char('"') + value + QLatin1Char('"');
     TIniFile ini(path);
-    return ini.WriteString(map, QStringLiteral("comment"), value);
+    return ini.WriteText(map, QStringLiteral("comment"), EncodeMapComment(comment));
 }
 
 // What the comment memo shows: the map it was read for and the text it was given.

@@ -791,6 +791,15 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
     return true;
 }
 
+bool TIniFile::WriteText(const QString& section, const QString& key, const QString& value)
+{
+    const bool quoted = value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
+                        && value.back() == value.front();
+    if (quoted || value != QStringView(value).trimmed())
+        return WriteString(section, key, QLatin1Char('"') + value + QLatin1Char('"'));
+    return WriteString(section, key, value);
+}
+
 bool TIniFile::WriteInteger(const QString& section, const QString& key, int value)
 {
     return WriteString(section, key, QString::number(value));

@@ -28,6 +28,10 @@ public:
 
     // Return false when the file cannot be written (the file then keeps its old contents).
     bool WriteString(const QString& section, const QString& key, const QString& value);
+    // Free text (a typed command line, a comment, a name read from another file): written so
+    // that ReadString gives it back exactly, inside double quotes of its own when the reader's
+    // trimming or its dropping of one enclosing pair of quotes would change it.
+    bool WriteText(const QString& section, const QString& key, const QString& value);
     bool WriteInteger(const QString& section, const QString& key, int value);
     bool EraseSection(const QString& section);
     // Why the last write, erase or commit through this object failed, without the file's name

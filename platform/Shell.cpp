@@ -38,20 +38,6 @@ bool Fail(QString* error, const QString& file, const QString& why)
     return false;
 }
 
-// Runs natively: executable and either a script ("#!") or an ELF binary. A Windows .exe
-// with its exec bit set is not native and still goes through wine.
-bool NativelyExecutable(const QString& path)
-{
-    const QFileInfo fi(path);
-    if (!fi.isFile() || !fi.isExecutable())
-        return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = f.read(4);
-    return head.startsWith("#!") || head == QByteArray("\x7f" "ELF", 4);
-}
-
 #ifdef Q_OS_UNIX
 // The program starts in a session of its own, with the default signal handling and no blocked
 // signal, as a daemon would, and nobody waits for it here: a thread of its own reaps it when it
@@ -158,6 +144,18 @@ bool RealOpen(const TRequest& request, QString* error)
 }
 
 } // namespace
+
+bool NativelyExecutable(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isFile() || !fi.isExecutable())
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(4);
+    return head.startsWith("#!") || head == QByteArray("\x7f" "ELF", 4);
+}
 
 QStringList SplitParameters(const QString& parameters)
 {

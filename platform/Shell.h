@@ -19,6 +19,11 @@ struct TRequest {
 // double quotes group (and are removed).
 QStringList SplitParameters(const QString& parameters);
 
+// True when path runs natively: an executable regular file (or a link to one) that is a script
+// ("#!") or an ELF binary. A Windows .exe with its exec bit set is not native: Open runs it
+// through wine.
+bool NativelyExecutable(const QString& path);
+
 // Starts File (detached). False when nothing could start it; error then says why.
 bool Open(const TRequest& request, QString* error = nullptr);
 

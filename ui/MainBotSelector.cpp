@@ -57,10 +57,13 @@ void TMain::CB_SelectBotChange()
     if (UInit::SelectedMod.isEmpty() || m_selectBot->currentIndex() < 0)
         return;
     TIniFile ini(UInit::AppFile(QStringLiteral("QOR.ini")));
-    if (!ini.WriteString(UInit::SelectedMod, QStringLiteral("Last Bot"), m_selectBot->currentText()))
+    // Written as it reads back: a bot named in quotes of its own is selected again next time.
+    if (!ini.WriteText(UInit::SelectedMod, QStringLiteral("Last Bot"), m_selectBot->currentText())) {
+        const QString why = ini.LastError();
         Dialogs::ShowError(QStringLiteral("Can't store the last bot in ") + ini.FileName() +
-                               QStringLiteral("."),
+                               (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QStringLiteral("."),
                            this);
+    }
 }
 
 namespace UInit {

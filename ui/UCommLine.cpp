@@ -74,8 +74,11 @@ QString TCommLine::ReservedWordIn(const QString& text)
     // Only whole commands count ("+map", "-Console"), whatever their case: "+exec mymaps.cfg"
     // or "+mapcyclefile x" set nothing of the launch's.
     static const char* const words[] = {"console", "game", "sv_lan", "maxplayers", "connect", "map"};
+    // Quotes group words into one argument, and the game joins its arguments again before it
+    // reads its commands: "+map x" in quotes, or +"map", still sets the map.
     QStringList commands;
-    for (const QString& token : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    const QString unquoted = QString(text).remove(QLatin1Char('"'));
+    for (const QString& token : unquoted.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
         if (token.size() > 1 && (token.startsWith(QLatin1Char('+')) || token.startsWith(QLatin1Char('-'))))
             commands << token.mid(1);
     QString found;
@@ -98,9 +101,10 @@ void TCommLine::BApplyClick()
         return;
     }
     TIniFile ini(UInit::AppFile(QStringLiteral("QOR.ini")));
-    if (!ini.WriteString(QStringLiteral("QOR"), QStringLiteral("Command"), text)) {
-        Dialogs::ShowError(QStringLiteral("Can't write ") +
-                               QDir::toNativeSeparators(ini.FileName()) + QStringLiteral("."),
+    if (!ini.WriteText(QStringLiteral("QOR"), QStringLiteral("Command"), text)) {
+        const QString why = ini.LastError();
+        Dialogs::ShowError(QStringLiteral("Can't write ") + QDir::toNativeSeparators(ini.FileName()) +
+                               (why.isEmpty() ? QString() : QStringLiteral(": ") + why) + QStringLiteral("."),
                            this);
         return;
     }

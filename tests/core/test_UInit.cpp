@@ -148,6 +148,20 @@ TEST_F(UInitStart, PlayerModelsAreTheFoldersHoldingTheirModel)
     EXPECT_TRUE(dialogs.Texts().isEmpty());
 }
 
+// A model goes into the bot line as it is named: a folder the line cannot carry whole is not
+// listed, nor one with a "\", which the program takes for a folder step ("\gina" would be
+// found as gina's model).
+TEST_F(UInitStart, PlayerModelsTheBotLineCannotCarryAreNotListed)
+{
+    for (const QString& model : {QStringLiteral("gina"), QStringLiteral("my model"), QString::fromUtf8("caf\xC3\xA9"),
+                                 QString(32, QLatin1Char('m')), QStringLiteral("new\nline")})
+        game.AddPlayerModel(model);
+    ASSERT_TRUE(QDir().mkpath(game.Path("valve/models/player") + "/\\gina"));
+    program.SetRegistry(kQor, "HLPath", game.Root());
+    UInit::InitProgram();
+    EXPECT_EQ(UInit::ModelList, QStringList{"gina"});
+}
+
 TEST_F(UInitStart, MissingPlayerFolderIsReportedAndStartUpGoesOn)
 {
     program.SetRegistry(kQor, "HLPath", game.Root());

@@ -288,6 +288,25 @@ inline qsizetype FirstLostLine(const QList<TLine>& old, const QList<TLine>& now)
     return -1;
 }
 
+// How many lines of old a write of one key replaced or took away: the lines outside the
+// longest run both files begin with and the longest they end with (a last line without an end
+// may have gained one). A write of one key leaves at most one.
+inline qsizetype LinesChanged(const QList<TLine>& old, const QList<TLine>& now)
+{
+    const auto same = [&](qsizetype i, qsizetype j) {
+        return old[i].Text == now[j].Text &&
+               (old[i].End == now[j].End || (i == old.size() - 1 && old[i].End.isEmpty()));
+    };
+    qsizetype front = 0;
+    while (front < old.size() && front < now.size() && same(front, front))
+        ++front;
+    qsizetype back = 0;
+    while (back < old.size() - front && back < now.size() - front &&
+           same(old.size() - 1 - back, now.size() - 1 - back))
+        ++back;
+    return old.size() - front - back;
+}
+
 inline bool SameBots(const QVector<TBot>& a, const QVector<TBot>& b)
 {
     if (a.size() != b.size())

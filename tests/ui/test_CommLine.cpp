@@ -3,6 +3,7 @@
 #include "fixtures/ScriptedDialogs.h"
 
 #include "core/UInit.h"
+#include "core/UQOR_Launch.h"
 #include "platform/IniFile.h"
 #include "ui/UCommLine.h"
 
@@ -111,13 +112,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TRefusalCase{"Maxplayers", "+maxplayers 4", "maxplayers"},
                       TRefusalCase{"Console", "-console", "console"},
                       TRefusalCase{"GameBeforeSvLan", "-game x +sv_lan 0", "sv_lan"},
-                      TRefusalCase{"Connect", "+connect 10.0.0.1", "connect"}),
+                      TRefusalCase{"Connect", "+connect 10.0.0.1", "connect"},
+                      // Quotes only group words: the game still reads the command.
+                      TRefusalCase{"QuotedCommand", "\"+map x\"", "map"},
+                      TRefusalCase{"QuotedWord", "+\"maxplayers\" 4", "maxplayers"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CommLineTest, AcceptedTextIsStoredUnchangedAndClosesTheDialog)
 {
-    // Only whole commands are reserved: words that merely hold one are the user's own.
-    for (const char* text : {"+exec mymaps.cfg", "+mapcyclefile x", "+sv_password game", "  +sv_password abc  ", ""}) {
+    // Only whole commands are reserved: words that merely hold one are the user's own. The text
+    // reads back as typed, blanks around it and enclosing quotes too, and the launch appends it
+    // so.
+    for (const char* text : {"+exec mymaps.cfg", "+mapcyclefile x", "+sv_password game", "  +sv_password abc  ",
+                             "\"+exec my.cfg\"", "'x'", "\"", ""}) {
         SCOPED_TRACE(text);
         m_dialogs.Clear();
         TCommLine dialog;
@@ -128,7 +135,12 @@ TEST_F(CommLineTest, AcceptedTextIsStoredUnchangedAndClosesTheDialog)
         TIniFile::FlushCache();
         const TIniFile ini(m_ini);
         EXPECT_EQ(ini.ReadString(QStringLiteral("QOR"), QStringLiteral("Command"), QStringLiteral("<none>")),
-                  QString::fromLatin1(text).trimmed());
+                  QString::fromLatin1(text));
+        TCommLine again;
+        again.show();
+        EXPECT_EQ(again.findChild<QLineEdit*>(QStringLiteral("TextLine"))->text(), QString::fromLatin1(text));
+        if (*text)
+            EXPECT_TRUE(UQOR::BuildLaunchCommand(QStringLiteral("valve")).Parameters.endsWith(QLatin1Char(' ') + QString::fromLatin1(text)));
         // The mod sections stay as they were.
         EXPECT_EQ(ini.ReadString(QStringLiteral("CStrike"), QStringLiteral("Last Bot"), QString()),
                   QStringLiteral("POD"));

@@ -324,6 +324,26 @@ TEST_F(MainWindow, BotSelectorOffersUsableBotsAndReselectsTheLastOne)
     EXPECT_EQ(Bots()->currentText(), "alpha");
 }
 
+// A bot whose name reads with quotes of its own (its Mods file says ""Quoted"") is picked again
+// when the mod is chosen next time: the remembered name reads back as it was stored.
+TEST_F(MainWindow, LastBotNamedInQuotesIsSelectedAgain)
+{
+    game.AddMod("cstrike");
+    game.AddFile("cstrike/dlls/zeta.dll");
+    program.AddFile("Mods/CStrike.ini", "[Default]\r\ndispo=2\r\nBot1=\"\"Quoted\"\"\r\nBot2=Zeta\r\n"
+                                        "[\"Quoted\"]\r\ndll=dlls\\zeta.dll\r\n[Zeta]\r\ndll=dlls\\zeta.dll\r\n");
+    program.AddFile("QOR.ini", "[CStrike]\r\nLast Bot=Zeta\r\n");
+    Start();
+    main->ModButtonClick("CStrike");
+    ASSERT_EQ(BotItems(), (QStringList{"\"Quoted\"", "Zeta"}));
+    Bots()->setCurrentIndex(0);
+    emit Bots()->activated(0);
+    EXPECT_TRUE(dialogs.Texts().isEmpty()) << dialogs.Texts().join("|").toStdString();
+    TIniFile::FlushCache();
+    main->ModButtonClick("CStrike");
+    EXPECT_EQ(Bots()->currentText(), "\"Quoted\"");
+}
+
 TEST_F(MainWindow, EachModReadsItsOwnModsFileAndLibraryFolder)
 {
     struct Case {
