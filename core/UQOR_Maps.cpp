@@ -21,7 +21,9 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -316,18 +318,24 @@ bool IsGameReadableName(QStringView name) {
 }
 
 bool IsGameReadableMapName(QStringView name) {
-    if (!IsGameReadableName(name))
-        return false;
     // "+map <name>" goes to the engine as console text: a ";" ends the command there and runs
     // what follows, a double quote opens or closes a quoted token, and "{ } ( ) ' :" are tokens
     // of their own to its tokenizer; the map cycle reader adds ",". A word of the command line
     // that starts with "+" or "-" is a command or an option of its own, and a name starting with
-    // "//" is a comment to both readers. "/" and "\" would name a file outside the maps folder.
-    static constexpr QStringView kTokens = u";\"'(){},:/\\";
-    if (name.front() == QLatin1Char('+') || name.front() == QLatin1Char('-'))
+    // "//" is a comment to both readers. "/" and a backslash would name a file outside the maps folder.
+    // One pass over the name with a table of the bytes taken: the listing asks for every map.
+    static constexpr auto kTaken = [] {
+        std::array<bool, 128> taken{};
+        for (int c = 0x21; c < 0x7F; ++c)
+            taken[std::size_t(c)] = true;
+        for (const char c : std::string_view(";\"'(){},:/\\"))
+            taken[std::size_t(c)] = false;
+        return taken;
+    }();
+    if (name.isEmpty() || name.size() > 31 || name.front() == QLatin1Char('+') || name.front() == QLatin1Char('-'))
         return false;
     for (const QChar c : name)
-        if (kTokens.contains(c))
+        if (c.unicode() >= 0x80 || !kTaken[c.unicode()])
             return false;
     return true;
 }
