@@ -346,12 +346,13 @@ bool StartMap(QString& map, QString* error)
     }
 
     // Checked as a map picked on the Maps page is: "nosuch" would start the game into a console
-    // error, and "de dust" would start it on "de".
+    // error, "de dust" would start it on "de", and "x;quit" would run "quit". A mod whose cycle
+    // takes any name still starts only on a map of its own list.
     const QString mapsFolder = !row                  ? QString()
                                : row->Profile.ValveMaps ? UInit::ValveMapsDir
                                                         : FileSys::JoinPath(row->Dir, QStringLiteral("maps"));
-    const bool readable = IsGameReadableName(name);
-    if (readable && IsMapPresent(name, mapsFolder)) {
+    const bool readable = IsGameReadableMapName(name);
+    if (readable && IsStartMapPresent(name, mapsFolder)) {
         map = MapNameOnDisk(name, QStringList{mapsFolder} + gameMaps);
         return true;
     }
@@ -360,8 +361,8 @@ bool StartMap(QString& map, QString* error)
         const QString label = row ? row->Label : UInit::SelectedMod;
         *error = QStringLiteral("The start map \"") + name + QStringLiteral("\" (First Map in QOR.ini) ") +
                  (readable ? QStringLiteral("is not among the maps of ") + label + QStringLiteral(".")
-                           : QStringLiteral("is not a name the game can read: a map name has no blank, no "
-                                            "letter outside plain ASCII and at most 31 characters.")) +
+                           : QStringLiteral("is not a name the game can read: ") + MapNameRule() +
+                                 QStringLiteral(".")) +
                  (!row || row->Profile.MapsPageKeepsFirstMap
                       ? QStringLiteral(" Pick a start map on the Maps page of ") + label + QStringLiteral(".")
                       : QStringLiteral(" Correct it or remove it from the [") + UInit::SelectedMod +

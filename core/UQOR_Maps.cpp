@@ -21,7 +21,9 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -37,7 +39,7 @@ bool Hidden(const TModProfile& profile, const QString& map) {
     return profile.HidesMap && profile.HidesMap(map);
 }
 
-// Map names the game reads are plain ASCII (IsGameReadableName), so a map's markers are found
+// Map names the game reads are plain ASCII (IsGameReadableMapName), so a map's markers are found
 // by its name's bytes folded to lower case: one fold per name, one hash probe per marker.
 std::string FoldedAscii(QStringView text) {
     std::string folded(std::size_t(text.size()), '\0');
@@ -80,7 +82,8 @@ bool IsBspFile(const char* raw, qsizetype size, QString& decoded) {
 
 // One listing of a folder: the folded stems of its files that end in one of the
 // extensions (given folded; an empty one is not wanted), one set per extension, and, with
-// bspFiles, its .bsp files by name in the folder's order. Names with other than ASCII bytes, or
+// bspFiles, its .bsp files by name in the folder's order (only those the game can open: a regular
+// file or a link to one, never a dangling or looping link). Names with other than ASCII bytes, or
 // stems longer than a map name can be, never mark a map and are left out of the stems. Each set
 // is made ready for expected names (the number of maps, where known) at once rather than grown.
 std::vector<TStems> ScanFolder(const QString& folder, const std::vector<std::string>& extensions,
@@ -95,8 +98,8 @@ std::vector<TStems> ScanFolder(const QString& folder, const std::vector<std::str
             stems[i].reserve(std::size_t(expected));
     std::string folded;
     QString decoded;
-    FileSys::ForEachFileName(folder, [&](const char* raw, qsizetype size) {
-        if (bspFiles && IsBspFile(raw, size, decoded))
+    FileSys::ForEachFileName(folder, [&](const char* raw, qsizetype size, bool regular) {
+        if (bspFiles && regular && IsBspFile(raw, size, decoded))
             bspFiles->append(std::move(decoded));
         if (!wantStems)
             return;
@@ -195,7 +198,7 @@ void ListMaps(QListWidget* available, const QString& mapsFolder, QLabel* legend,
     keys.reserve(std::size_t(files.size()));
     for (const QString& file : std::as_const(files)) {
         const QStringView map = QStringView(file).chopped(4);
-        keys.push_back(UQOR::IsGameReadableName(map) ? FoldedAscii(map) : std::string());
+        keys.push_back(UQOR::IsGameReadableMapName(map) ? FoldedAscii(map) : std::string());
     }
     // ... and the stock maps, unless the folder already holds them.
     QStringList stock;
@@ -206,7 +209,7 @@ void ListMaps(QListWidget* available, const QString& mapsFolder, QLabel* legend,
     if (!stock.isEmpty()) {
         TStems onDisk(keys.begin(), keys.end());
         for (const QString& s : std::as_const(stock)) {
-            if (!UQOR::IsGameReadableName(s)) {
+            if (!UQOR::IsGameReadableMapName(s)) {
                 files << s + QStringLiteral(".bsp");   // listed as a file, never as a map
                 keys.emplace_back();
                 continue;
@@ -314,17 +317,46 @@ bool IsGameReadableName(QStringView name) {
     return true;
 }
 
+bool IsGameReadableMapName(QStringView name) {
+    // "+map <name>" goes to the engine as console text: a ";" ends the command there and runs
+    // what follows, a double quote opens or closes a quoted token, and "{ } ( ) ' :" are tokens
+    // of their own to its tokenizer; the map cycle reader adds ",". A word of the command line
+    // that starts with "+" or "-" is a command or an option of its own, and a name starting with
+    // "//" is a comment to both readers. "/" and a backslash would name a file outside the maps folder.
+    // One pass over the name with a table of the bytes taken: the listing asks for every map.
+    static constexpr auto kTaken = [] {
+        std::array<bool, 128> taken{};
+        for (int c = 0x21; c < 0x7F; ++c)
+            taken[std::size_t(c)] = true;
+        for (const char c : std::string_view(";\"'(){},:/\\"))
+            taken[std::size_t(c)] = false;
+        return taken;
+    }();
+    if (name.isEmpty() || name.size() > 31 || name.front() == QLatin1Char('+') || name.front() == QLatin1Char('-'))
+        return false;
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80 || !kTaken[c.unicode()])
+            return false;
+    return true;
+}
+
+QString MapNameRule() {
+    return QStringLiteral("a map name has at most 31 characters, all plain ASCII, no blank, none of "
+                          "; \" ' ( ) { } , : / \\ and no + or - in front");
+}
+
 namespace {
 
 // IsMapPresent; with onDisk, a present map's name as MapNameOnDisk gives it for mapsFolder
-// alone, from the same look at its .bsp where the presence needed one.
+// alone, from the same look at its .bsp where the presence needed one. anyNameOfAFixedList: a
+// fixed map list takes any name (the map cycle), rather than its own maps only (the start map).
 bool MapPresence(const QString& mapName, const QString& mapsFolder, const QString& waypointFolder,
-                 const QString& requiredExt, QString* onDisk) {
+                 const QString& requiredExt, QString* onDisk, bool anyNameOfAFixedList = true) {
     const QString map = mapName.trimmed();
-    if (!IsGameReadableName(map))
+    if (!IsGameReadableMapName(map))
         return false;
     const TModProfile& profile = SelectedProfile();
-    bool present = profile.FixedMapList || DeathmatchStockMaps().contains(map)
+    bool present = (profile.FixedMapList && anyNameOfAFixedList) || DeathmatchStockMaps().contains(map)
                    || profile.PresentStockMaps.contains(map) || profile.ListedStockMaps.contains(map);
     QString found;
     bool looked = false;   // whether the .bsp was looked at for mapName itself
@@ -354,6 +386,10 @@ bool MapPresence(const QString& mapName, const QString& mapsFolder, const QStrin
 bool IsMapPresent(const QString& mapName, const QString& mapsFolder, const QString& waypointFolder,
                   const QString& requiredExt) {
     return MapPresence(mapName, mapsFolder, waypointFolder, requiredExt, nullptr);
+}
+
+bool IsStartMapPresent(const QString& mapName, const QString& mapsFolder) {
+    return MapPresence(mapName, mapsFolder, QString(), QString(), nullptr, false);
 }
 
 namespace {
@@ -416,16 +452,16 @@ void ReadMapCycle(const QString& flag, const QString& modFolder, const QString& 
         const QString map = CycleMapName(raw);
         if (QString onDisk; MapPresence(map, mapsFolder, waypointFolder, requiredExt, &onDisk))
             maps << onDisk;
-        else if (!map.isEmpty() && !IsGameReadableName(map))
+        else if (!map.isEmpty() && !IsGameReadableMapName(map))
             unreadable << map;
     }
     if (mapCycle)
         mapCycle->addItems(maps);
     UInit::TempMemo.clear();
     if (mapCycle && !unreadable.isEmpty())
-        Dialogs::ShowWarning(QStringLiteral("These maps of mapcycle.txt are left out: the game cannot read a map "
-                                            "name with a blank, a letter outside plain ASCII or more than 31 "
-                                            "characters.\r\n") + unreadable.join(QStringLiteral("\r\n")),
+        Dialogs::ShowWarning(QStringLiteral("These maps of mapcycle.txt are left out: the game cannot read them "
+                                            "(") + MapNameRule() + QStringLiteral(").\r\n")
+                                 + unreadable.join(QStringLiteral("\r\n")),
                              mapCycle->window());
 }
 

@@ -44,19 +44,34 @@ namespace UQOR {
 
 // True when the game's readers take the name whole: 1 to 31 bytes, each a printable ASCII
 // character other than a blank (the map-cycle reader splits at blanks and at bytes from 0x80
-// up, and keeps 31 characters). Maps and models with other names are not offered.
+// up, and keeps 31 characters). Models with other names are not offered.
 bool IsGameReadableName(QStringView name);
+
+// True when a map of this name reaches the game as itself, on the command line ("+map <name>")
+// and in a map cycle: IsGameReadableName, and none of the bytes the engine's console or the map
+// cycle reader treat on their own (";", a double quote, "{ } ( ) ' , :"), no path separator, and
+// no "+" or "-" in front (a command or an option of the command line). Maps with other names
+// are neither offered, nor kept in a cycle, nor started.
+bool IsGameReadableMapName(QStringView name);
+
+// The rule of IsGameReadableMapName in words, for the messages that refuse a name.
+QString MapNameRule();
 
 // The eight deathmatch maps of Half-Life's own folder, accepted by name.
 const QStringList& DeathmatchStockMaps();
 
-// True when the map may stand in the map cycle: its .bsp lies in mapsFolder, or it is a
+// True when the map may stand in the map cycle: a name the game reads as itself
+// (IsGameReadableMapName) whose .bsp is a regular file in mapsFolder, or it is a
 // deathmatch stock map, or the mod's profile has a fixed map list (any non-empty name) or names
 // the map among its stock maps; with a requiredExt the file waypointFolder\<map><requiredExt>
 // must exist; a map the profile hides is refused; an empty (trimmed) name is never present.
 bool IsMapPresent(const QString& map, const QString& mapsFolder,
                   const QString& waypointFolder = QString(),
                   const QString& requiredExt = QString());
+
+// True when the game can start on the map: as IsMapPresent, except that a fixed map list counts
+// only its own maps (the profile's stock maps) and the files of mapsFolder, not every name.
+bool IsStartMapPresent(const QString& map, const QString& mapsFolder);
 
 // The map's name with the case of its file in the first of the folders that holds <map>.bsp
 // (found without regard to case), so a hand-typed "De_Dust" is written as the game finds it on

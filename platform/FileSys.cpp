@@ -408,7 +408,7 @@ QStringList ScanFiles(const QString& dir, const QString& mask)
 {
     const TNameMask wanted(mask);
     QStringList names;
-    ForEachFileName(dir, [&](const char* raw, qsizetype size) {
+    ForEachFileName(dir, [&](const char* raw, qsizetype size, bool) {
         QString name = DecodedName(raw, size);
         if (wanted.Matches(name))
             names.append(std::move(name));
@@ -438,27 +438,33 @@ bool AsciiOrderKey(const QString& name, std::string& key)
 
 } // namespace
 
-void ForEachFileName(const QString& dir, const std::function<void(const char*, qsizetype)>& take)
+void ForEachFileName(const QString& dir, const std::function<void(const char*, qsizetype, bool)>& take)
 {
     const QString d = Resolve(dir);
     if (d.isEmpty())
         return;
 #ifdef Q_OS_UNIX
     ForEachEntry(d, [&](int fd, const dirent& entry) {
+        // The listing tells a plain file or folder by itself; only a link (or a file system that
+        // gives no type) needs its target looked at, and a link that leads nowhere (dangling, or
+        // a loop) is no folder but no regular file either.
         bool folderEntry = entry.d_type == DT_DIR;
+        bool regular = entry.d_type == DT_REG;
         if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
             struct stat target;
-            folderEntry = ::fstatat(fd, entry.d_name, &target, 0) == 0 && S_ISDIR(target.st_mode);
+            const bool resolved = ::fstatat(fd, entry.d_name, &target, 0) == 0;
+            folderEntry = resolved && S_ISDIR(target.st_mode);
+            regular = resolved && S_ISREG(target.st_mode);
         }
         if (!folderEntry)
-            take(entry.d_name, qsizetype(std::strlen(entry.d_name)));
+            take(entry.d_name, qsizetype(std::strlen(entry.d_name)), regular);
     });
 #else
     QDirIterator it(d, QDir::Files | QDir::Hidden | QDir::System);
     while (it.hasNext()) {
         it.next();
         const QByteArray raw = QFile::encodeName(it.fileName());
-        take(raw.constData(), raw.size());
+        take(raw.constData(), raw.size(), it.fileInfo().isFile());
     }
 #endif
 }

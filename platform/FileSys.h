@@ -48,10 +48,13 @@ bool DirectoryExists(const QString& path);
 QStringList ListFiles(const QString& dir, const QString& mask = QString());
 // The same names in the order the folder holds them, for callers that only look names up.
 QStringList ListFilesUnsorted(const QString& dir, const QString& mask = QString());
-// Calls take(name, size) for each entry ListFilesUnsorted lists without a mask, with the name's
-// bytes as the file system holds them, for callers that fold and look up thousands of names
-// without decoding each one.
-void ForEachFileName(const QString& dir, const std::function<void(const char* name, qsizetype size)>& take);
+// Calls take(name, size, regular) for each entry ListFilesUnsorted lists without a mask, with the
+// name's bytes as the file system holds them, for callers that fold and look up thousands of names
+// without decoding each one. regular: the entry is a regular file or a link that resolves to one
+// (not a dangling or looping link, a FIFO ...); only links and entries of unknown type cost a look
+// at the disk beyond the listing.
+void ForEachFileName(const QString& dir,
+                     const std::function<void(const char* name, qsizetype size, bool regular)>& take);
 QStringList ListDirs(const QString& dir);
 // Sorts names as every sorted list of the program does: without regard to case (simple case
 // folding, as QString::compare with Qt::CaseInsensitive), names equal but for case in a fixed

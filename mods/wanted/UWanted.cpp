@@ -48,8 +48,11 @@ TModTraits WantedTraits()
     s.ReadsBotSection = false;
     s.WaypointKey.clear();
     s.Profile.PictureFolder = QStringLiteral("Wanted\\");
-    // The fixed entries stay in the available list, and the cycle takes any name.
+    // The fixed entries stay in the available list, and the cycle takes any name; the game
+    // starts only on a map of the list (one of the fixed ones, which need no file, or a file).
     s.Profile.FixedMapList = true;
+    for (const QString& entry : FixedMaps())
+        s.Profile.PresentStockMaps << UQOR::BareMapName(entry);
     s.TemplateControls = {
         {.Name = "WT_spawnbot", .As = "WT_defaultbots"},
         {.Name = "LabelDefSkill", .Caption = "Bot difficulty"},

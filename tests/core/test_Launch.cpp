@@ -289,8 +289,9 @@ TEST_F(LaunchTest, AStartMapTheGameCannotStartOnStopsTheLaunchWhereItIsUsed)
          "The start map \"nosuch\" (First Map in QOR.ini) is not among the maps of CStrike. Pick a start map on "
          "the Maps page of CStrike."},
         {"CStrike", "POD-Bot", true, "de dust",
-         "The start map \"de dust\" (First Map in QOR.ini) is not a name the game can read: a map name has no "
-         "blank, no letter outside plain ASCII and at most 31 characters. Pick a start map on the Maps page of "
+         "The start map \"de dust\" (First Map in QOR.ini) is not a name the game can read: a map name has at "
+         "most 31 characters, all plain ASCII, no blank, none of ; \" ' ( ) { } , : / \\ and no + or - in "
+         "front. Pick a start map on the Maps page of "
          "CStrike."},
         // Half-Life's own maps are not the mod's: its Maps page does not offer them.
         {"CStrike", "POD-Bot", true, "crossfire",

@@ -11,6 +11,7 @@
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -199,12 +200,14 @@ TEST_F(MapsTest, AStoredStartMapOfTwoWordsIsNoMapOfTheFirst) {
 }
 
 TEST_F(MapsTest, AQuotedStartMapSurvivesTheSaveAndARefusedOneSaysWhy) {
-    // Any name is a map of Wanted's; the profile reader would drop the quotes of "'a'".
+    // The profile reader would drop the quotes of "'a'"; the game's readers split the name at
+    // them, so it comes back as no map, even where any name is a map.
     Select(QStringLiteral("Wantedhl"));
     m_cycle.addItems({"'a'", "b"});
     ASSERT_TRUE(UQOR::WriteMapCycle(QStringLiteral("O"), m_modDir, &m_cycle));
+    EXPECT_EQ(FirstMap(), QStringLiteral("'a'"));
     UQOR::ReadMapCycle(QStringLiteral("O"), m_modDir, m_maps, &m_cycle);
-    EXPECT_EQ(Items(m_cycle), (QStringList{"'a'", "b"}));
+    EXPECT_EQ(Items(m_cycle), (QStringList{"b"}));
 
     // A QOR.ini in another code page that the new start map would turn into UTF-8.
     m_program.AddFile(QStringLiteral("QOR.ini"), "[Wantedhl]\r\nFirst Map=\xff\r\nName=Caf\xc3\xa9\r\n");
@@ -346,21 +349,41 @@ TEST_F(MapsTest, ListMapsFindsMarkersBesideTheMapsAndSortsTheEntries) {
 TEST_F(MapsTest, MapsTheGameCannotReadAreNotOfferedAndAStoredCycleSaysWhichWentMissing) {
     const QString longName(32, QLatin1Char('l'));
     for (const QString& map : {QStringLiteral("fine"), QStringLiteral("my map"), QString::fromUtf8("caf\xC3\xA9"),
-                               longName, QString(31, QLatin1Char('k'))})
+                               longName, QString(31, QLatin1Char('k')), QStringLiteral("op_x;quit")})
         m_hl.AddMap(QStringLiteral("cstrike"), map);
     UInit::ListMaps(&m_available, m_maps, nullptr);
     EXPECT_EQ(Items(m_available), (QStringList{"fine ", QString(31, QLatin1Char('k')) + " "}));
-    for (const QString& map : {QStringLiteral("my"), QString::fromUtf8("caf\xC3\xA9"), longName})
+    for (const QString& map : {QStringLiteral("my"), QString::fromUtf8("caf\xC3\xA9"), longName, QStringLiteral("op_x;quit")})
         EXPECT_FALSE(UQOR::IsMapPresent(map, m_maps)) << map.toStdString();
 
     m_hl.AddFile(QStringLiteral("cstrike/mapcycle.txt"),
-                 QByteArray("fine\r\ncaf\xC3\xA9\r\n") + longName.toLatin1() + "\r\n");
+                 QByteArray("fine\r\ncaf\xC3\xA9\r\n") + longName.toLatin1() + "\r\nop_x;quit\r\n");
     ScriptedDialogs dialogs;
     UQOR::ReadMapCycle(QStringLiteral("N"), m_modDir, m_maps, &m_cycle);
     EXPECT_EQ(Items(m_cycle), QStringList{"fine"});
     const QStringList warnings = dialogs.Texts(Dialogs::TKind::Warning);
     ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings.first().contains(QString::fromUtf8("\r\ncaf\xC3\xA9\r\n") + longName));
+    EXPECT_TRUE(warnings.first().contains(QString::fromUtf8("\r\ncaf\xC3\xA9\r\n") + longName + "\r\nop_x;quit"))
+        << warnings.first().toStdString();
+}
+
+// A .bsp the game cannot open is no map: a link that loops or leads nowhere is neither offered
+// nor accepted by name, while a link to a map file elsewhere is a map like its target.
+TEST_F(MapsTest, LinksThatLeadToNoFileAreNoMaps) {
+    m_hl.AddMap(QStringLiteral("cstrike"), QStringLiteral("real"));
+    const QString elsewhere = m_hl.AddMap(QStringLiteral("valve"), QStringLiteral("crossfire"));
+    ASSERT_TRUE(QFile::link(elsewhere, m_maps + QStringLiteral("/Linked.bsp")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("self.bsp"), m_maps + QStringLiteral("/self.bsp")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("nowhere.bsp"), m_maps + QStringLiteral("/gone.bsp")));
+    ASSERT_TRUE(QDir().mkpath(m_maps + QStringLiteral("/folder.bsp")));
+    UInit::ListMaps(&m_available, m_maps, nullptr);
+    EXPECT_EQ(Items(m_available), (QStringList{"Linked ", "real "}));
+    const struct {
+        const char* Map;
+        bool Present;
+    } cases[] = {{"real", true}, {"linked", true}, {"self", false}, {"gone", false}, {"folder", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UQOR::IsMapPresent(QString::fromLatin1(c.Map), m_maps), c.Present) << c.Map;
 }
 
 TEST_F(MapsTest, ListMapsWithRequiredExtensionListsOnlyMapsWithThatFile) {

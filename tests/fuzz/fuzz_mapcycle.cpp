@@ -1,7 +1,8 @@
 // The map cycle: QOR.ini "First Map" and mapcycle.txt read into the Maps page's list, saved and
 // read again. The input's first line is the stored First Map, the rest the cycle file. Every
 // entry is a line's first word that the game can read (the First Map's only when nothing but a
-// comment follows it); the start map of the launch is the list's first entry; a save and a read give the same list back.
+// comment follows it); the start map of the launch is the list's first entry when that is one of
+// the mod's own maps, its stock start map otherwise; a save and a read give the same list back.
 #include "FuzzSupport.h"
 
 #include "core/ModTable.h"
@@ -84,16 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Put(modDir + QStringLiteral("/mapcycle.txt"), cycle);
     TIniFile::FlushCache();
 
-    // Names the game cannot read (a blank, a byte outside plain ASCII, over 31 characters) are
-    // left out of the list, with a message.
+    // Names the game cannot read (a blank, a byte outside plain ASCII, over 31 characters, a ";"
+    // or another byte its readers treat on their own) are left out of the list, with a message.
     QStringList expected;
     const QString stored = TIniFile(UInit::AppFile(QStringLiteral("QOR.ini")))
                                .ReadString(UInit::SelectedMod, QStringLiteral("First Map"), QString());
-    const bool storedStart = UQOR::IsGameReadableName(StoredStart(stored));
+    const bool storedStart = UQOR::IsGameReadableMapName(StoredStart(stored));
     if (storedStart)
         expected << StoredStart(stored);
     for (const QString& line : FileSys::SplitLines(FileSys::Decode(cycle)))
-        if (UQOR::IsGameReadableName(FirstWord(line)))
+        if (UQOR::IsGameReadableMapName(FirstWord(line)))
             expected << FirstWord(line);
 
     static QListWidget list;
@@ -102,8 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(read == expected, Fuzz::Shown(read) + QStringLiteral(" expected ") + Fuzz::Shown(expected));
     QString start;
     UQOR::GetStartMap(start);
+    // The cycle takes any name, the launch only the mod's own maps: the maps folder is empty, so
+    // those of its fixed list.
     if (storedStart)
-        FUZZ_CHECK(start == read.first(), Fuzz::Shown(start));
+        FUZZ_CHECK(start == (UQOR::IsStartMapPresent(read.first(), mapsDir) ? read.first()
+                                                                          : UQOR::StockStartMap(UInit::SelectedMod)),
+                   Fuzz::Shown(start));
 
     // The save and the second read for one input in two.
     if (!Fuzz::Sampled(input, 2))

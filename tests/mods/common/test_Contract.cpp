@@ -4,6 +4,7 @@
 // a stored number or flag write the same files as the key left out.
 #include "mods/common/ModTestEnv.h"
 #include "mods/common/EveryMod.h"
+#include "mods/common/EveryModTree.h"
 
 #include "core/UInitMain.h"
 #include "core/UQOR_Launch.h"
@@ -69,43 +70,6 @@ void Prepare(TModTestEnv& env, const TModRow& row)
     env.HL.AddMap(FolderOf(row), QStringLiteral("contract_map"));
     env.HL.AddFile(FolderOf(row) + QStringLiteral("/mapcycle.txt"), "contract_map\r\n");
     TIniFile::FlushCache();
-}
-
-// The bot program installed as its Mods file places it: its library, the folder of its file and,
-// for Parabot, its folder of the game.
-void Install(TModTestEnv& env, const TModRow& row, const QString& bot)
-{
-    if (bot.isEmpty())
-        return;
-    const TIniFile mods(UInit::ModsIniPath(row.ListKey));
-    const QDir mod(FolderOf(row));
-    auto below = [&](const QString& key) {
-        const QString path = mods.ReadString(bot, key, QString()).replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return path.isEmpty() ? QString() : QDir::cleanPath(mod.filePath(path));
-    };
-    if (const QString dll = below(QStringLiteral("dll")); !dll.isEmpty()) {
-        env.HL.AddFile(dll, "MZ");
-        if (dll.startsWith(QLatin1String("Parabot/"), Qt::CaseInsensitive))
-            QDir(env.HL.Root()).mkpath(QStringLiteral("Parabot/") + FolderOf(row));
-    }
-    if (const QString file = below(QStringLiteral("botfile")); !file.isEmpty())
-        QDir(env.HL.Root()).mkpath(QFileInfo(file).path());
-}
-
-// Every file below the program and game folders with its bytes, by its path below them: some
-// mods keep their bots in their own files (bot.cfg, .bot files) rather than in the bot store.
-QMap<QString, QByteArray> FilesOf(const TModTestEnv& env)
-{
-    QMap<QString, QByteArray> files;
-    for (const auto& [name, root] : {std::pair{"program/", env.Program.Root()}, std::pair{"hl/", env.HL.Root()}}) {
-        const QDir base(root);
-        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QLatin1String(name) + base.relativeFilePath(path), TModTestEnv::Read(path));
-        }
-    }
-    return files;
 }
 
 // A row the store keeps as a number: a flag is one too, stored 0/1 and written so to the bot
@@ -238,19 +202,7 @@ class ModContract : public ::testing::TestWithParam<QString> {
 protected:
     ModContract() : Env(GetParam(), FolderOf(*ModTable::Find(GetParam())), QString()) { Prepare(Env, Row()); }
 
-    std::unique_ptr<TModWindow> Open()
-    {
-        QDialog* d = Row().Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TModWindow*>(d);
-        EXPECT_NE(w, nullptr) << "the window is a template window";
-        if (!w) {
-            delete d;
-            return nullptr;
-        }
-        Row().Window = w;
-        w->FormActivate();
-        return std::unique_ptr<TModWindow>(w);
-    }
+    std::unique_ptr<TModWindow> Open() { return OpenWindow(Row()); }
 
     QByteArray Store(const TModWindow& w) const
     {
@@ -712,11 +664,17 @@ TEST_P(ModContract, AStoredStartMapIsCheckedBeforeAnyFileIsWritten)
                               ? QStringLiteral(" Pick a start map on the Maps page of ") + Row().Label + QStringLiteral(".")
                               : QStringLiteral(" Correct it or remove it from the [") + Row().Key +
                                     QStringLiteral("] section of QOR.ini.");
+    // A map the mod plays without a file: its own stock maps (a fixed list's maps), else a
+    // deathmatch stock map. A mod whose cycle takes any name still starts only on these.
+    const TModProfile& profile = Row().Profile;
+    const QString stock = !profile.PresentStockMaps.isEmpty() ? profile.PresentStockMaps.first()
+                          : !profile.ListedStockMaps.isEmpty() ? profile.ListedStockMaps.first()
+                                                               : QStringLiteral("bounce");
     const struct {
         QByteArray Stored;
         bool Played;   // among the mod's maps
-    } cases[] = {{"nosuch", Row().Profile.FixedMapList}, {"de dust", false}, {"Qv_St\xC3\xA4rt", false},
-                 {"a_map_name_of_more_than_31_bytes", false}, {"qv_start", true}};
+    } cases[] = {{"nosuch", false}, {"de dust", false}, {"Qv_St\xC3\xA4rt", false},
+                 {"a_map_name_of_more_than_31_bytes", false}, {"qv_start", true}, {stock.toUtf8(), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stored.toStdString());
         Env.Program.AddFile(QStringLiteral("QOR.ini"), "[" + Row().Key.toUtf8() + "]\r\nFirst Map=" + c.Stored + "\r\n");

@@ -38,8 +38,9 @@ TEST(LaunchChecksFromMain, AHandEditedStartMapIsCheckedBeforeAnythingIsWritten)
          "the Maps page of Holy Wars.",
          ""},
         {"de dust",
-         "The start map \"de dust\" (First Map in QOR.ini) is not a name the game can read: a map name has no "
-         "blank, no letter outside plain ASCII and at most 31 characters. Pick a start map on the Maps page of "
+         "The start map \"de dust\" (First Map in QOR.ini) is not a name the game can read: a map name has at "
+         "most 31 characters, all plain ASCII, no blank, none of ; \" ' ( ) { } , : / \\ and no + or - in "
+         "front. Pick a start map on the Maps page of "
          "Holy Wars.",
          ""},
         {"HW_Temple", "", "hw_temple"},

@@ -1,0 +1,76 @@
+#pragma once
+// The fake Half-Life tree around one mod of the tables that run over every mod: its window
+// opened and loaded, its bot program installed where its Mods file places it, and every file of
+// the tree with its bytes, to show what a step wrote.
+#include "mods/common/EveryMod.h"
+#include "mods/common/ModTestEnv.h"
+
+#include "core/UInitMain.h"
+#include "mods/common/ModWindow.h"
+#include "platform/IniFile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+#include <QString>
+#include <memory>
+#include <utility>
+
+namespace EveryMod {
+
+// The mod's window, made by its registration and activated (which loads its files); null, with
+// a failure, when the mod's window is not a template window.
+inline std::unique_ptr<TModWindow> OpenWindow(TModRow& row)
+{
+    QDialog* d = row.Hooks.CreateWindow(nullptr);
+    auto* w = qobject_cast<TModWindow*>(d);
+    EXPECT_NE(w, nullptr) << "the window is a template window";
+    if (!w) {
+        delete d;
+        return nullptr;
+    }
+    row.Window = w;
+    w->FormActivate();
+    return std::unique_ptr<TModWindow>(w);
+}
+
+// The bot program installed as its Mods file places it: its library, the folder of its file and,
+// for Parabot, its folder of the game.
+inline void Install(TModTestEnv& env, const TModRow& row, const QString& bot)
+{
+    if (bot.isEmpty())
+        return;
+    const TIniFile mods(UInit::ModsIniPath(row.ListKey));
+    const QDir mod(FolderOf(row));
+    auto below = [&](const QString& key) {
+        const QString path = mods.ReadString(bot, key, QString()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return path.isEmpty() ? QString() : QDir::cleanPath(mod.filePath(path));
+    };
+    if (const QString dll = below(QStringLiteral("dll")); !dll.isEmpty()) {
+        env.HL.AddFile(dll, "MZ");
+        if (dll.startsWith(QLatin1String("Parabot/"), Qt::CaseInsensitive))
+            QDir(env.HL.Root()).mkpath(QStringLiteral("Parabot/") + FolderOf(row));
+    }
+    if (const QString file = below(QStringLiteral("botfile")); !file.isEmpty())
+        QDir(env.HL.Root()).mkpath(QFileInfo(file).path());
+}
+
+// Every file below the program and game folders with its bytes, by its path below them: some
+// mods keep their bots in their own files (bot.cfg, .bot files) rather than in the bot store.
+inline QMap<QString, QByteArray> FilesOf(const TModTestEnv& env)
+{
+    QMap<QString, QByteArray> files;
+    for (const auto& [name, root] : {std::pair{"program/", env.Program.Root()}, std::pair{"hl/", env.HL.Root()}}) {
+        const QDir base(root);
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QLatin1String(name) + base.relativeFilePath(path), TModTestEnv::Read(path));
+        }
+    }
+    return files;
+}
+
+} // namespace EveryMod
