@@ -522,6 +522,7 @@ TEST_F(LaunchTest, DedicatedServerFiltersServerCfgToo)
     EXPECT_EQ(ReadBytes(server), QByteArray("mp_friendlyfire 1\r\n"));
 
     UInit::DedicatedSetting = QStringLiteral("O");
+    m_hl.AddExe(QStringLiteral("hlds.exe"));   // a server that is not there is not started
     ASSERT_TRUE(Launch());
     EXPECT_EQ(ReadBytes(server), QByteArray("//mp_friendlyfire 1\r\n"));
     ASSERT_EQ(m_started.size(), 2u);
