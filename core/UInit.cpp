@@ -295,21 +295,43 @@ void TextToOnOff(const QString& text, QString& out)
     out = TextToBool(text) ? QStringLiteral("on") : QStringLiteral("off");
 }
 
+namespace {
+
+QString WindowsGameProgram(bool dedicated)
+{
+    return dedicated ? QStringLiteral("hlds.exe") : HLExe;
+}
+
+} // namespace
+
+QStringList NativeGamePrograms(bool dedicated)
+{
+    if (WindowsGameProgram(dedicated).compare(QLatin1String(dedicated ? "hlds.exe" : "hl.exe"), Qt::CaseInsensitive) != 0)
+        return {};
+    return dedicated ? QStringList{QStringLiteral("hlds_run"), QStringLiteral("hlds_linux")}
+                     : QStringList{QStringLiteral("hl.sh"), QStringLiteral("hl_linux")};
+}
+
 QString GameProgram(bool dedicated)
 {
     if (HLPath.isEmpty())
         return QString();
-    const QString windows = dedicated ? QStringLiteral("hlds.exe") : HLExe;
+    const QString windows = WindowsGameProgram(dedicated);
     if (FileSys::FileExists(HLFile(windows)))
         return windows;
-    if (windows.compare(QLatin1String(dedicated ? "hlds.exe" : "hl.exe"), Qt::CaseInsensitive) != 0)
-        return QString();
-    const QStringList native = dedicated ? QStringList{QStringLiteral("hlds_run"), QStringLiteral("hlds_linux")}
-                                         : QStringList{QStringLiteral("hl.sh"), QStringLiteral("hl_linux")};
-    for (const QString& name : native)
+    for (const QString& name : NativeGamePrograms(dedicated))
         if (FileSys::FileExists(HLFile(name)))
             return name;
     return QString();
+}
+
+QString GameProgramWanted(bool dedicated)
+{
+    QString wanted = WindowsGameProgram(dedicated);
+    const QStringList native = NativeGamePrograms(dedicated);
+    if (!native.isEmpty())
+        wanted += QStringLiteral(" (or, for a Linux Half-Life, ") + native.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    return wanted;
 }
 
 void FillKeyCombos(const QVector<QComboBox*>& choosers)

@@ -101,6 +101,12 @@ void TextToOnOff(const QString& text, QString& out);
 // (dedicated: hlds.exe) a native Linux installation's own launcher instead (hl.sh or
 // hl_linux; hlds_run or hlds_linux); "" when none is there.
 QString GameProgram(bool dedicated = false);
+// The native launchers GameProgram looks for after the stock Windows program, in its order;
+// none for another program (a retail cstrike.exe).
+QStringList NativeGamePrograms(bool dedicated = false);
+// What GameProgram looks for, as the user is told: "hl.exe (or, for a Linux Half-Life, hl.sh
+// or hl_linux)", "cstrike.exe".
+QString GameProgramWanted(bool dedicated = false);
 
 // Key table helpers.
 // Fills each key chooser with the key table's display names (replacing its items).

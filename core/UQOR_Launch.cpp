@@ -501,6 +501,28 @@ TLaunchCommand BuildLaunchCommand(const QString& gameDir)
     return command;
 }
 
+namespace {
+
+// Why the command's game program cannot start because it is not in the Half-Life folder, naming
+// what was looked for there; "" when it is there, or when the key-layout tool starts the game.
+QString MissingGameProgram(const TLaunchCommand& command, bool dedicated)
+{
+    if (UInit::HLPath.isEmpty() || !UInit::GameProgram(dedicated).isEmpty()
+        || command.Executable != (dedicated ? QStringLiteral("hlds.exe") : UInit::HLExe))
+        return QString();
+    const QString folder = Shown(UInit::HLPath);
+    // A Linux Half-Life has no hlds.exe to look for: its own server launchers are missing.
+    if (dedicated && UInit::NativeGamePrograms().contains(UInit::GameProgram())) {
+        return QStringLiteral("Can't start the dedicated server: a Linux Half-Life starts it with ")
+               + UInit::NativeGamePrograms(true).join(QStringLiteral(" or "))
+               + QStringLiteral(", and neither is in ") + folder + QLatin1Char('.');
+    }
+    return QStringLiteral("Can't start ") + command.Executable + QStringLiteral(": there is no such file in ")
+           + folder + QLatin1Char('.');
+}
+
+} // namespace
+
 bool WriteLaunchLog(const QString& parameters, QString* error)
 {
     const QString path = UInit::AppFile(QStringLiteral("log.txt"));
@@ -545,11 +567,18 @@ bool LaunchHalfLife(QWidget* mainWindow)
     }
 
     const TLaunchCommand command = BuildLaunchCommand(LaunchGameDir());
+    const QString missing = MissingGameProgram(command, UInit::DedicatedSetting == QLatin1String("O"));
 
     if (!WriteLaunchLog(command.Parameters, &error)) {
         // The record of the command line is a convenience; the game still starts.
         cursor.Restore();
         Dialogs::ShowWarning(error, mainWindow);
+    }
+
+    if (!missing.isEmpty()) {
+        cursor.Restore();
+        Dialogs::ShowError(missing, mainWindow);
+        return false;
     }
 
     // The window goes down before the game starts. The window manager is asked first, and the

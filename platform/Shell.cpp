@@ -130,9 +130,13 @@ bool RealOpen(const TRequest& request, QString* error)
 
     if (fi.suffix().compare(QStringLiteral("exe"), Qt::CaseInsensitive) == 0) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        // Half-Life is a 32-bit program: Debian's wine runs it only with its i386 part. The
+        // command stands in brackets, so the full stop a caller adds is not taken for part of it.
         if (wine.isEmpty())
             return Fail(error, shown,
-                        QStringLiteral("it is a Windows program and wine is not installed"));
+                        QStringLiteral("it is a Windows program and wine is not installed (install "
+                                       "wine first; on Debian or Ubuntu: sudo dpkg --add-architecture "
+                                       "i386 && sudo apt update && sudo apt install wine wine32)"));
         return StartDetached(wine, QStringList{absolute} + args, dir, shown, error);
     }
 

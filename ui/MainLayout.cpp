@@ -1,11 +1,13 @@
 #include "ui/UMain.h"
 
+#include "core/UInit.h"
 #include "ui/ButtonWithColor.h"
 #include "ui/MainParts.h"
 #include "ui/StoredPicture.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +22,8 @@
 using namespace MainParts;
 
 namespace {
+
+const int kEmptyNoteHeight = 80;
 
 const QString kModButtonStyle = QStringLiteral(
     "QToolButton { background-color: rgb(147,172,210); border: 2px solid;"
@@ -66,7 +70,7 @@ void TMain::BuildWindow()
     m_emptyNote->setFont(MainFont());
     m_emptyNote->setWordWrap(true);
     m_emptyNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_emptyNote->setGeometry(10, 28, 385, 80);
+    m_emptyNote->setGeometry(10, 28, 385, kEmptyNoteHeight);
     m_emptyNote->hide();
 
     // The mod buttons: a raised edge, sunk while the mod is the selected one, as speed buttons
@@ -134,11 +138,27 @@ void TMain::BuildWindow()
 
 void TMain::ShowEmptyNote(bool empty, bool noGame)
 {
-    m_emptyNote->setText(
-        noGame ? QStringLiteral("No Half-Life folder is set yet. Set it in Options > Directory Setting.")
-               : QStringLiteral("No mod with a usable bot was found in the Half-Life folder. The "
-                                "folder is set in Options > Directory Setting."));
+    const QString where = QStringLiteral(" in Options > Directory Setting.");
+    if (!noGame)
+        // A Linux Half-Life's mods may hold the bot programs' .so files only: say what counts.
+        m_emptyNote->setText(QStringLiteral(
+            "No mod with a usable bot was found in the Half-Life folder. A mod is shown when its "
+            "folder holds the Windows library (.dll) of a bot program that the mod's file in "
+            "Qorvane's Mods folder names; Linux libraries (.so) are not looked for. The folder "
+            "is set") + where);
+    else if (UInit::HLPath.isEmpty())
+        m_emptyNote->setText(QStringLiteral("No Half-Life folder is set yet. Set it") + where);
+    else
+        // The folder is set and stays so; what is missing there is the game.
+        m_emptyNote->setText(QStringLiteral("The game program ") + UInit::GameProgramWanted()
+                             + QStringLiteral(" is not in ") + QDir::toNativeSeparators(UInit::HLPath)
+                             + QStringLiteral(". Set the folder that holds it") + where);
+    // Tall enough for its lines, however long the folder's name: the area scrolls.
+    m_emptyNote->resize(m_emptyNote->width(),
+                        std::max(kEmptyNoteHeight, m_emptyNote->heightForWidth(m_emptyNote->width())));
     m_emptyNote->setVisible(empty);
+    if (empty)
+        FitButtonArea(m_emptyNote->geometry().bottom());
 }
 
 void TMain::FitButtonArea(int bottom)

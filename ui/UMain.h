@@ -85,8 +85,9 @@ public:
     void ClearSelection();
     // After a new layout: the selected mod's selector offers its bots again.
     void RefreshSelection();
-    // The note an empty button area shows: where the game folder is set (noGame: none is set,
-    // else no mod of it is shown); hidden while buttons are shown.
+    // The note an empty button area shows, and where the game folder is set: noGame, no folder
+    // is set or the game program is not in it; else no mod of it has a usable bot. Hidden while
+    // buttons are shown.
     void ShowEmptyNote(bool empty, bool noGame);
     // At start, once the window is made: what telling the installed mods apart reads from disk
     // is read on a thread of its own while the window is being shown. The next listing takes

@@ -173,7 +173,11 @@ bool TRep::Valide_HLExe()
     if (!UInit::GameProgram().isEmpty())
         return true;
     if (!UInit::HLPath.isEmpty())
-        Dialogs::ShowError(UInit::HLExe + QStringLiteral(" can't be found in ") + UInit::HLPath, this);
+        // A folder below or above the right one is the usual slip: say which one to pick.
+        Dialogs::ShowError(UInit::HLExe + QStringLiteral(" can't be found in ") + UInit::HLPath
+                               + QStringLiteral(". Pick the folder that holds ") + UInit::GameProgramWanted()
+                               + QLatin1Char('.'),
+                           this);
     UInit::HLPath.clear();
     m_hlDir->clear();
     return false;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -522,6 +523,7 @@ TEST_F(LaunchTest, DedicatedServerFiltersServerCfgToo)
     EXPECT_EQ(ReadBytes(server), QByteArray("mp_friendlyfire 1\r\n"));
 
     UInit::DedicatedSetting = QStringLiteral("O");
+    m_hl.AddExe(QStringLiteral("hlds.exe"));   // a server that is not there is not started
     ASSERT_TRUE(Launch());
     EXPECT_EQ(ReadBytes(server), QByteArray("//mp_friendlyfire 1\r\n"));
     ASSERT_EQ(m_started.size(), 2u);
@@ -725,14 +727,51 @@ TEST_F(LaunchTest, MainWindowLaunchesTheOperaWithItsWriters)
         << m_dialogs.Texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(LaunchTest, MissingExecutableIsAFailedStart)
+// The reason is shown, not only that it failed, and says what to do: which program was looked
+// for and where, or how to get wine.
+TEST_F(LaunchTest, AGameThatCannotStartSaysWhatIsMissing)
 {
     Shell::SetStarter({});
-    UInit::DedicatedSetting = QStringLiteral("O");   // no hlds.exe in the fake tree
-    EXPECT_FALSE(Launch());
-    // The reason is shown, not only that it failed.
-    EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error),
-              QStringList{QStringLiteral("Can't start hlds.exe: the file does not exist.")});
+    const QByteArray oldPath = qgetenv("PATH");
+    QTemporaryDir noWine;
+    const struct {
+        const char* Name;
+        const char* Files;     // below the Half-Life folder beside hl.exe, ";"-separated
+        bool WindowsGame;      // hl.exe is a Windows program (no exec bit, no script header)
+        const char* Dedicated;
+        const char* Said;      // "%1": the Half-Life folder
+    } cases[] = {
+        {"Windows installation without hlds.exe", "", false, "O",
+         "Can't start hlds.exe: there is no such file in %1."},
+        {"Linux installation without its server", "-hl.exe;hl_linux", false, "O",
+         "Can't start the dedicated server: a Linux Half-Life starts it with hlds_run or hlds_linux, "
+         "and neither is in %1."},
+        {"Windows game without wine", "", true, "N",
+         "Can't start hl.exe: it is a Windows program and wine is not installed (install wine first; "
+         "on Debian or Ubuntu: sudo dpkg --add-architecture i386 && sudo apt update && sudo apt "
+         "install wine wine32)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FakeHalfLife hl;
+        for (const QString& f : QString::fromLatin1(c.Files).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (f.startsWith(QLatin1Char('-')))
+                QFile::remove(hl.Path(f.mid(1)));
+            else
+                hl.AddFile(f, "#!/bin/sh\n");
+        }
+        if (c.WindowsGame)
+            hl.AddFile(QStringLiteral("hl.exe"), "MZ\x90");
+        UInit::HLPath = hl.Root();
+        UInit::DedicatedSetting = QString::fromLatin1(c.Dedicated);
+        SelectMod(QStringLiteral("CStrike"), QStringLiteral("cstrike"));
+        m_dialogs.Clear();
+        qputenv("PATH", noWine.path().toLocal8Bit());
+        EXPECT_FALSE(Launch());
+        qputenv("PATH", oldPath);
+        EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error), QStringList{QString::fromLatin1(c.Said).arg(hl.Root())});
+        EXPECT_TRUE(hl.RecordedRuns().empty());
+    }
 }
 
 // ---- The server-config filter ----

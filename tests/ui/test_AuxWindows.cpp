@@ -116,6 +116,13 @@ protected:
 
 using GameDirectoryTest = AuxWindowsTest;
 
+// What a folder without the game is told: which folder to pick instead.
+QString NotFound(const QString& folder)
+{
+    return "hl.exe can't be found in " + folder
+           + ". Pick the folder that holds hl.exe (or, for a Linux Half-Life, hl.sh or hl_linux).";
+}
+
 struct TWordingCase {
     const char* Exe;
     bool CounterStrike;
@@ -254,11 +261,20 @@ TEST_F(GameDirectoryTest, ApplyOfAFolderWithoutTheExecutableStoresNothing)
     TypeInto(Child<QLineEdit>(dialog, "HLDir"), empty);
     Child<QPushButton>(dialog, "BApply")->click();
 
-    EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error),
-              QStringList{QStringLiteral("hl.exe can't be found in ") + empty});
+    EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error), QStringList{NotFound(empty)});
     EXPECT_EQ(StoredValue(QStringLiteral("HLPath")), QString());
     EXPECT_EQ(StoredValue(QStringLiteral("HLExe")), QString());
     EXPECT_FALSE(dialog.isVisible());
+
+    // A retail Counter-Strike has no Linux launcher to mention.
+    m_dialogs.Clear();
+    TRep again;
+    Open(again);
+    Child<QRadioButton>(again, "RB_CS")->click();
+    TypeInto(Child<QLineEdit>(again, "HLDir"), empty);
+    Child<QPushButton>(again, "BApply")->click();
+    EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error),
+              QStringList{"cstrike.exe can't be found in " + empty + ". Pick the folder that holds cstrike.exe."});
 }
 
 TEST_F(GameDirectoryTest, CancelledBeforeItsFirstCheckReportsNothing)
@@ -306,8 +322,7 @@ TEST_F(GameDirectoryTest, APathIsCheckedWhenSetButNotWhileTyped)
         }
 
         if (c.Reported) {
-            EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error),
-                      QStringList{QStringLiteral("hl.exe can't be found in ") + path});
+            EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error), QStringList{NotFound(path)});
             EXPECT_EQ(field->text(), QString());
             EXPECT_EQ(UInit::HLPath, QString());
         } else {

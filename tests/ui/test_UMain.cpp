@@ -578,9 +578,18 @@ TEST_F(MainWindow, GameDirectoryDoesNotTrapTheUser)
 }
 
 // A first start whose Game Directory is cancelled leaves no blank window: it says where the
-// folder is set, and says so too when the folder holds no mod it can show.
+// folder is set, what is missing from a folder that is set, and what makes a mod show.
 TEST_F(MainWindow, AnEmptyWindowSaysWhereTheGameFolderIsSet)
 {
+    const auto startAgain = [this] {
+        main = std::make_unique<TMain>();
+        main->FormActivate();
+        QLabel* note = main->findChild<QLabel*>("Lab_Empty");
+        EXPECT_FALSE(note->isHidden());
+        // Every line of it shows, however long the folder's name.
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+        return note;
+    };
     program.SetRegistry(UInit::QorKeyPath, "HLPath", "");
     Start();
     auto* note = main->findChild<QLabel*>("Lab_Empty");
@@ -588,11 +597,26 @@ TEST_F(MainWindow, AnEmptyWindowSaysWhereTheGameFolderIsSet)
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(), "No Half-Life folder is set yet. Set it in Options > Directory Setting.");
 
+    // A folder without the game: the note names the program and the folder, which stays set.
     program.SetRegistry(UInit::QorKeyPath, "HLPath", game.Root());
-    main = std::make_unique<TMain>();
-    main->FormActivate();
-    note = main->findChild<QLabel*>("Lab_Empty");
-    EXPECT_FALSE(note->isHidden());
+    ASSERT_TRUE(QFile::remove(game.Path("hl.exe")));
+    note = startAgain();
+    EXPECT_EQ(note->text(), "The game program hl.exe (or, for a Linux Half-Life, hl.sh or hl_linux) is not in "
+                                + game.Root() + ". Set the folder that holds it in Options > Directory Setting.");
+    EXPECT_EQ(UInit::HLPath, game.Root());
+    EXPECT_EQ(Stored("HLPath"), game.Root());
+
+    // A Linux Half-Life whose mod holds its bot's Linux library only: the note says that the
+    // Windows one is what counts.
+    game.AddFile("hl_linux", "#!/bin/sh\n");
+    game.AddMod("cstrike");
+    game.AddFile("cstrike/dlls/zeta.so");
+    program.AddFile("Mods/CStrike.ini", ModsFile({{"Zeta", "dlls\\zeta.dll"}}));
+    note = startAgain();
+    EXPECT_TRUE(ShownKeys().isEmpty());
+    EXPECT_TRUE(note->text().startsWith("No mod with a usable bot was found in the Half-Life folder."))
+        << note->text().toStdString();
+    EXPECT_TRUE(note->text().contains("Windows library (.dll)")) << note->text().toStdString();
     EXPECT_TRUE(note->text().endsWith("The folder is set in Options > Directory Setting.")) << note->text().toStdString();
 
     InstallWithBot("cstrike", "CStrike.ini", "Zeta");
