@@ -4,6 +4,7 @@
 // a stored number or flag write the same files as the key left out.
 #include "mods/common/ModTestEnv.h"
 #include "mods/common/EveryMod.h"
+#include "mods/common/ModTree.h"
 
 #include "core/UInitMain.h"
 #include "core/UQOR_Launch.h"
@@ -44,69 +45,6 @@
 namespace {
 
 using namespace EveryMod;
-
-// Every bot program the mod's Mods file offers ("" alone for a mod without a choice of bot).
-QStringList OfferedBots(const TModRow& row)
-{
-    QStringList bots;
-    if (row.HasBotSelector()) {
-        const TIniFile mods(UInit::ModsIniPath(row.ListKey));
-        for (int n = 1; n <= 32; ++n) {
-            const QString bot = mods.ReadString(QStringLiteral("Default"), QStringLiteral("Bot") + QString::number(n),
-                                                QString());
-            if (!bot.isEmpty() && !bots.contains(bot))
-                bots << bot;
-        }
-    }
-    return bots.isEmpty() ? QStringList{QString()} : bots;
-}
-
-// The folders every case starts from: the mod folder with a map and its cycle, the mod's first
-// bot chosen.
-void Prepare(TModTestEnv& env, const TModRow& row)
-{
-    UInit::SelectedBot = FirstBot(row);
-    env.HL.AddMap(FolderOf(row), QStringLiteral("contract_map"));
-    env.HL.AddFile(FolderOf(row) + QStringLiteral("/mapcycle.txt"), "contract_map\r\n");
-    TIniFile::FlushCache();
-}
-
-// The bot program installed as its Mods file places it: its library, the folder of its file and,
-// for Parabot, its folder of the game.
-void Install(TModTestEnv& env, const TModRow& row, const QString& bot)
-{
-    if (bot.isEmpty())
-        return;
-    const TIniFile mods(UInit::ModsIniPath(row.ListKey));
-    const QDir mod(FolderOf(row));
-    auto below = [&](const QString& key) {
-        const QString path = mods.ReadString(bot, key, QString()).replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return path.isEmpty() ? QString() : QDir::cleanPath(mod.filePath(path));
-    };
-    if (const QString dll = below(QStringLiteral("dll")); !dll.isEmpty()) {
-        env.HL.AddFile(dll, "MZ");
-        if (dll.startsWith(QLatin1String("Parabot/"), Qt::CaseInsensitive))
-            QDir(env.HL.Root()).mkpath(QStringLiteral("Parabot/") + FolderOf(row));
-    }
-    if (const QString file = below(QStringLiteral("botfile")); !file.isEmpty())
-        QDir(env.HL.Root()).mkpath(QFileInfo(file).path());
-}
-
-// Every file below the program and game folders with its bytes, by its path below them: some
-// mods keep their bots in their own files (bot.cfg, .bot files) rather than in the bot store.
-QMap<QString, QByteArray> FilesOf(const TModTestEnv& env)
-{
-    QMap<QString, QByteArray> files;
-    for (const auto& [name, root] : {std::pair{"program/", env.Program.Root()}, std::pair{"hl/", env.HL.Root()}}) {
-        const QDir base(root);
-        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QLatin1String(name) + base.relativeFilePath(path), TModTestEnv::Read(path));
-        }
-    }
-    return files;
-}
 
 // A row the store keeps as a number: a flag is one too, stored 0/1 and written so to the bot
 // programs.
@@ -567,8 +505,14 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
                  EXPECT_EQ(FilesOf(*env), before);
              }
          }},
+        // Measured as written: a launch whose bot file would get the long line is refused
+        // whole; one that writes no bot lines from the template (its own files, a count in
+        // game.cfg) goes on, and writes no such line anywhere.
         {"a template line longer than the bot program reads",
          [&] {
+             if (!storePath.isEmpty())
+                 env->Program.AddFile(QDir(env->Program.Root()).relativeFilePath(storePath),
+                                      "[Default]\r\nnumbot=1\r\nspawnbot=1\r\n[Bot 1]\r\nnom=Probe\r\n");
              return launches &&
                     TIniFile(modsIni).WriteString(UInit::SelectedBot, QStringLiteral("addbot"),
                                                   QStringLiteral("addbot <name> ") + QString(100, QLatin1Char('x')));
@@ -576,11 +520,20 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
          [&](const QMap<QString, QByteArray>&) {
              const QMap<QString, QByteArray> before = FilesOf(*env);
              QString error;
-             EXPECT_FALSE(Row().Hooks.LaunchWriters(error));
-             EXPECT_TRUE(error.contains(QFileInfo(modsIni).fileName(), Qt::CaseInsensitive) &&
-                         error.contains(QStringLiteral("Line ")) && error.contains(QStringLiteral("78")))
-                 << error.toStdString();
-             EXPECT_EQ(FilesOf(*env), before);
+             if (!UQOR::PrepareLaunch(&error)) {
+                 EXPECT_TRUE(error.contains(QFileInfo(modsIni).fileName(), Qt::CaseInsensitive) &&
+                             error.contains(QStringLiteral("line "), Qt::CaseInsensitive) &&
+                             error.contains(QStringLiteral("78")))
+                     << error.toStdString();
+                 EXPECT_EQ(FilesOf(*env), before);
+                 return;
+             }
+             const QMap<QString, QByteArray> after = FilesOf(*env);
+             for (auto it = after.cbegin(); it != after.cend(); ++it)
+                 if (it.value() != before.value(it.key()))
+                     for (const QByteArray& line : it.value().split('\n'))
+                         EXPECT_FALSE(line.contains("xxxxxxxxxx") && line.trimmed().size() > 78)
+                             << it.key().toStdString() << ": " << line.constData();
          }},
         {"a template line of a megabyte",
          [&] {

@@ -1,0 +1,85 @@
+#pragma once
+// The fake tree the tables over every mod launch from: the mod folder with a map and its cycle,
+// the bot programs its Mods file offers, installed where that file places them, and every file
+// of the tree with its bytes, to tell what a launch or a save changed.
+#include "mods/common/EveryMod.h"
+#include "mods/common/ModTestEnv.h"
+
+#include "core/ModTable.h"
+#include "core/UInit.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+namespace EveryMod {
+
+// Every bot program the mod's Mods file offers ("" alone for a mod without a choice of bot).
+inline QStringList OfferedBots(const TModRow& row)
+{
+    QStringList bots;
+    if (row.HasBotSelector()) {
+        const TIniFile mods(UInit::ModsIniPath(row.ListKey));
+        for (int n = 1; n <= 32; ++n) {
+            const QString bot = mods.ReadString(QStringLiteral("Default"), QStringLiteral("Bot") + QString::number(n),
+                                                QString());
+            if (!bot.isEmpty() && !bots.contains(bot))
+                bots << bot;
+        }
+    }
+    return bots.isEmpty() ? QStringList{QString()} : bots;
+}
+
+// The folders every case starts from: the mod folder with a map and its cycle, the mod's first
+// bot chosen.
+inline void Prepare(TModTestEnv& env, const TModRow& row)
+{
+    UInit::SelectedBot = FirstBot(row);
+    env.HL.AddMap(FolderOf(row), QStringLiteral("contract_map"));
+    env.HL.AddFile(FolderOf(row) + QStringLiteral("/mapcycle.txt"), "contract_map\r\n");
+    TIniFile::FlushCache();
+}
+
+// The bot program installed as its Mods file places it: its library, the folder of its file and,
+// for Parabot, its folder of the game.
+inline void Install(TModTestEnv& env, const TModRow& row, const QString& bot)
+{
+    if (bot.isEmpty())
+        return;
+    const TIniFile mods(UInit::ModsIniPath(row.ListKey));
+    const QDir mod(FolderOf(row));
+    auto below = [&](const QString& key) {
+        const QString path = mods.ReadString(bot, key, QString()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return path.isEmpty() ? QString() : QDir::cleanPath(mod.filePath(path));
+    };
+    if (const QString dll = below(QStringLiteral("dll")); !dll.isEmpty()) {
+        env.HL.AddFile(dll, "MZ");
+        if (dll.startsWith(QLatin1String("Parabot/"), Qt::CaseInsensitive))
+            QDir(env.HL.Root()).mkpath(QStringLiteral("Parabot/") + FolderOf(row));
+    }
+    if (const QString file = below(QStringLiteral("botfile")); !file.isEmpty())
+        QDir(env.HL.Root()).mkpath(QFileInfo(file).path());
+}
+
+// Every file below the program and game folders with its bytes, by its path below them: some
+// mods keep their bots in their own files (bot.cfg, .bot files) rather than in the bot store.
+inline QMap<QString, QByteArray> FilesOf(const TModTestEnv& env)
+{
+    QMap<QString, QByteArray> files;
+    for (const auto& [name, root] : {std::pair{"program/", env.Program.Root()}, std::pair{"hl/", env.HL.Root()}}) {
+        const QDir base(root);
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QLatin1String(name) + base.relativeFilePath(path), TModTestEnv::Read(path));
+        }
+    }
+    return files;
+}
+
+} // namespace EveryMod
