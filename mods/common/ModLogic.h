@@ -48,7 +48,7 @@
 //     the bot entries (header lines of another bot program, settings lines, parts of the
 //     skeleton, BotMenuBind), BotFileLines for a file of another shape; the spawn-key bind into
 //     config.cfg: TModTraits::ExecBind; further launch files: override LaunchWriters and call the
-//     template writers from it;
+//     template writers from it, and LaunchTargets with the files they write;
 //   - the variant with teams (game type, number of teams, team choosers, preview):
 //     mods/common/TeamPanel.h, which LoadConf, CheckConf and the row's EnableTeams serve; the
 //     whole game page of those mods (game type, game settings, teams): mods/common/GameSettings.h;
