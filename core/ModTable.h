@@ -3,6 +3,7 @@
 // dispatcher of the core looks the selected key up here (case-sensitively; a key outside the
 // table does nothing). Mod modules fill the hooks of their own row when they register.
 #include "core/Types.h"
+#include "platform/FileSys.h"
 
 #include <QPointer>
 #include <QString>
@@ -25,6 +26,9 @@ struct TModHooks {
     // The launch writers, in order. False stops the launch; error then holds the message
     // already worth showing to the user.
     std::function<bool(QString& error)> LaunchWriters;
+    // Every file the launch would write now (the writers' and the server-config filter's), which
+    // the launch checks before the first writer runs. Empty hook: the filter's files of Dir.
+    std::function<QList<FileSys::TWriteTarget>()> LaunchTargets;
     // Checks the stored settings before the first launch writer runs (two bots of one name in a
     // hand-edited store): false stops the launch with error, and nothing is written.
     std::function<bool(QString& error)> CheckLaunch;

@@ -282,6 +282,44 @@ QByteArray FilterCfgText(const QByteArray& text, const QVector<TCVar>& managed, 
     return any ? out : text;
 }
 
+namespace {
+
+// The files the filter looks at in modDir: listenserver.cfg, and server.cfg for a dedicated
+// server.
+QStringList ServerCfgFiles(const QString& modDir)
+{
+    if (modDir.isEmpty())
+        return {};
+    QStringList files{FileSys::JoinPath(modDir, QStringLiteral("listenserver.cfg"))};
+    if (UInit::DedicatedSetting == QLatin1String("O"))
+        files.append(FileSys::JoinPath(modDir, QStringLiteral("server.cfg")));
+    return files;
+}
+
+} // namespace
+
+QList<FileSys::TWriteTarget> ServerCfgTargets(const QString& modDir)
+{
+    QList<FileSys::TWriteTarget> targets;
+    for (const QString& path : ServerCfgFiles(modDir)) {
+        if (!FileSys::FileExists(path))
+            continue;
+        // A file the filter leaves alone is no target: a read-only listenserver.cfg without a
+        // managed command does not stop the game. One the filter cannot read stops it later, so
+        // it is checked too.
+        QByteArray bytes;
+        if (FileSys::ReadBytes(path, bytes)) {
+            UInit::BuildManagedCvarList();
+            bool changed = false;
+            FilterCfgText(bytes, UInit::ManagedCvars, &changed);
+            if (!changed)
+                continue;
+        }
+        targets.append({path});
+    }
+    return targets;
+}
+
 bool FilterCfgFile(const QString& path, QString* error)
 {
     if (!FileSys::FileExists(path))
@@ -305,13 +343,8 @@ bool FilterCfgFile(const QString& path, QString* error)
 
 bool FilterServerCfgs(const QString& modDir, QString* error)
 {
-    if (modDir.isEmpty())
-        return true;
-    QStringList files{QStringLiteral("listenserver.cfg")};
-    if (UInit::DedicatedSetting == QLatin1String("O"))
-        files.append(QStringLiteral("server.cfg"));
-    for (const QString& name : files) {
-        if (!FilterCfgFile(FileSys::JoinPath(modDir, name), error))
+    for (const QString& path : ServerCfgFiles(modDir)) {
+        if (!FilterCfgFile(path, error))
             return false;
     }
     return true;
@@ -396,6 +429,18 @@ bool PrepareLaunch(QString* error)
                 *error = message;
             return false;
         }
+    }
+
+    // Every file the launch would write, asked before the first is written: a launch that
+    // would stop at its third file must not have rewritten the first two (liblist.gam naming a
+    // bot program whose own file could not be written).
+    const QList<FileSys::TWriteTarget> targets =
+        row->Hooks.LaunchTargets ? row->Hooks.LaunchTargets() : ServerCfgTargets(row->Dir);
+    if (const QString why = FileSys::FirstUnwritable(targets); !why.isEmpty()) {
+        if (error)
+            *error = why + (why.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
+                     QStringLiteral("\r\nNothing was written: the game is not started.");
+        return false;
     }
 
     if (row->Hooks.LaunchWriters) {

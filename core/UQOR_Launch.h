@@ -2,6 +2,7 @@
 // "Launch Half-Life": the selected mod's launch writers, the server-config filter, the command
 // line, log.txt and the start of the game.
 #include "core/Types.h"
+#include "platform/FileSys.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,8 +24,9 @@ struct TLaunchCommand {
 extern const QString HLKeyFrWindowTitle;   // "HLKey-Fr! V1.04"
 
 // Checks the start map (StartMap) when the launch uses it (automatic start, or the profile's
-// LaunchWritesStartMap) and the stored settings (the row's Hooks.CheckLaunch), so a launch
-// refused for them writes nothing; then runs the selected mod's launch writers (its row's
+// LaunchWritesStartMap), the stored settings (the row's Hooks.CheckLaunch) and every file the
+// launch would write (the row's Hooks.LaunchTargets), so a launch refused for them writes
+// nothing; then runs the selected mod's launch writers (its row's
 // Hooks.LaunchWriters), then FilterServerCfgs on the row's Dir; then the profile's
 // LaunchMaxPlayers, when the mod has one, sets UInit::MaxPlayers. A key outside the mod table
 // runs nothing. False stops the launch; error then holds the message to show.
@@ -47,6 +49,8 @@ QString StockStartMap(const QString& modKey);
 // skipped. False (with a message) when a file could not be read or replaced; it then keeps its
 // old contents.
 bool FilterServerCfgs(const QString& modDir, QString* error = nullptr);
+// The files FilterServerCfgs would rewrite in modDir now: those with a command to comment out.
+QList<FileSys::TWriteTarget> ServerCfgTargets(const QString& modDir);
 // One file of the filter.
 bool FilterCfgFile(const QString& path, QString* error = nullptr);
 // The filter's rewrite of a file's bytes with the given table, the lines read as the engine

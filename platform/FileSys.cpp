@@ -1097,14 +1097,20 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error)
     return WriteFileBytes(path, bytes, error);
 }
 
-bool CanWrite(const QString& path, QString* error)
+namespace {
+
+// Why a write of the file resolved would be refused ("it is a folder"), or "".
+QString WriteRefusal(const QString& resolved)
 {
-    const QString resolved = Resolve(path);
     const QFileInfo asked(resolved);
     const QString p = asked.isSymLink() && !asked.canonicalFilePath().isEmpty() ? asked.canonicalFilePath()
                                                                               : resolved;
     const QFileInfo target(p);
     QString why = TargetRefused(target);
+    // The write replaces the target with a new regular file: a pipe or a device in its place is
+    // no file of the program's to replace.
+    if (why.isEmpty() && target.exists() && !target.isFile())
+        why = QStringLiteral("it is not a regular file");
     if (why.isEmpty()) {
         // The temporary is created in the target's folder; missing folders are made by the
         // save, in the nearest one that exists.
@@ -1116,9 +1122,39 @@ bool CanWrite(const QString& path, QString* error)
         else if (!Writable(folder))
             why = QStringLiteral("Permission denied");
     }
+    return why;
+}
+
+} // namespace
+
+bool CanWrite(const QString& path, QString* error)
+{
+    const QString resolved = Resolve(path);
+    const QString why = WriteRefusal(resolved);
     if (!why.isEmpty() && error)
         *error = QStringLiteral("Can't write %1: %2").arg(QDir::toNativeSeparators(resolved), why);
     return why.isEmpty();
+}
+
+QString FirstUnwritable(const QList<TWriteTarget>& targets)
+{
+    for (const TWriteTarget& target : targets) {
+        const QString resolved = Resolve(target.Path);
+        // Named without "..": a bot file beside the mod's folder ("cstrike\..\realbot") is
+        // shown where it lies.
+        const QString shown = QDir::toNativeSeparators(QDir::cleanPath(resolved));
+        if (!target.Refused.isEmpty())
+            return QStringLiteral("Can't write %1: %2").arg(shown, target.Refused);
+        if (!target.MakesFolders) {
+            const QString folder = QFileInfo(resolved).absolutePath();
+            if (!QFileInfo(folder).isDir())
+                return QStringLiteral("Can't write %1: the folder %2 does not exist")
+                    .arg(shown, QDir::toNativeSeparators(QDir::cleanPath(folder)));
+        }
+        if (const QString why = WriteRefusal(resolved); !why.isEmpty())
+            return QStringLiteral("Can't write %1: %2").arg(shown, why);
+    }
+    return QString();
 }
 
 bool CopyFile(const QString& from, const QString& to, bool overwrite)

@@ -140,6 +140,21 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = n
 // several files asks this of each before it writes any.
 bool CanWrite(const QString& path, QString* error = nullptr);
 
+// A file that a run of writers (a save, a launch) is about to write, declared before the first
+// of them writes anything, so that a run refused for one file leaves every other as it was.
+struct TWriteTarget {
+    QString Path;
+    // The writer makes the file's missing folders; otherwise a missing folder stops it, and the
+    // check refuses the file for it.
+    bool MakesFolders = true;
+    // Why the file must not be written as it would be (a line its reader would cut), or "".
+    QString Refused;
+};
+// The first of targets that could not be written as CanWrite judges it (a missing folder too,
+// where its writer makes none, and the target's own refusal): the message ("Can't write <file>:
+// <why>", without a final full stop), or "" when every one can.
+QString FirstUnwritable(const QList<TWriteTarget>& targets);
+
 // What a killed run leaves. Once the record folder is set (the program's own folder), each
 // folder a temporary is written in is named in this run's record there before its first
 // temporary is created; a run that ends normally removes its record.

@@ -722,6 +722,28 @@ bool TAction::WriteBotInfoFiles(QString& error)
     return true;
 }
 
+QList<FileSys::TWriteTarget> TAction::LaunchTargets() const
+{
+    QList<FileSys::TWriteTarget> targets;
+    const QString gameCfg = FileSys::Resolve(FileSys::JoinPath(ModDir(), QStringLiteral("game.cfg")));
+    if (FileSys::FileExists(gameCfg))
+        targets.append({gameCfg});
+    targets += LiblistTargets();
+    if (!IsAhlBot())
+        return targets + BotCfgTargets();
+    // The bot-info folder is made when missing.
+    const TIniFile store(BotsIniPath());
+    const int spawn = qBound(0, store.ReadInteger(kDefault, QStringLiteral("Spawnbot"), 0), MostBots());
+    const QString folder = FileSys::JoinPath(ModDir(), QStringLiteral("botinfo"));
+    for (int n = 1; n <= spawn; ++n)
+        targets.append({FileSys::JoinPath(folder, BotInfoName(store.ReadString(QStringLiteral("Bot ") + QString::number(n),
+                                                                               QStringLiteral("nom"), QString()),
+                                                              n) +
+                                                      QStringLiteral(".bif"))});
+    targets.append({FileSys::JoinPath(folder, QStringLiteral("biflist.txt"))});
+    return targets;
+}
+
 bool TAction::LaunchWriters(QString& error)
 {
     if (!UpdateGameCfgBots(error) || !WriteLiblist(error))

@@ -72,6 +72,7 @@ public:
     QStringList LiblistLines(const QString& dll) const override;
     ModWriters::TPlaceholderTable Placeholders(const QString& skillKey) const override;
     bool LaunchWriters(QString& error) override;
+    QList<FileSys::TWriteTarget> LaunchTargets() const override;
 
     // The launch's rewrite of every game.cfg line holding "mp_bots"; a missing game.cfg is left
     // missing.

@@ -281,12 +281,12 @@ bool TModLogic::CheckConf()
     // Last, and only when the settings themselves pass: a save that would stop at its third
     // file must not have written the first two.
     if (ok) {
-        for (const QString& target : SaveTargets()) {
-            QString why;
-            if (!FileSys::CanWrite(target, &why)) {
-                Dialogs::ShowError(why + QStringLiteral(".\r\nNothing was saved."), parent);
-                return false;
-            }
+        QList<FileSys::TWriteTarget> targets;
+        for (const QString& target : SaveTargets())
+            targets.append({target});
+        if (const QString why = FileSys::FirstUnwritable(targets); !why.isEmpty()) {
+            Dialogs::ShowError(why + QStringLiteral(".\r\nNothing was saved."), parent);
+            return false;
         }
     }
     return ok;
@@ -415,6 +415,7 @@ void TModLogic::RegisterHooks(std::function<QDialog*(QWidget* owner)> createWind
         else
             State.Modified = 1;
     };
+    row->Hooks.LaunchTargets = [this] { return LaunchTargets() + UQOR::ServerCfgTargets(ServerCfgFolder()); };
     row->Hooks.LaunchWriters = [this](QString& error) { return CheckLaunchInputs(error) && LaunchWriters(error); };
     row->Hooks.CheckLaunch = [this](QString& error) { return CheckLaunch(error); };
     row->Profile = m_traits.Profile;

@@ -48,7 +48,7 @@
 //     the bot entries (header lines of another bot program, settings lines, parts of the
 //     skeleton, BotMenuBind), BotFileLines for a file of another shape; the spawn-key bind into
 //     config.cfg: TModTraits::ExecBind; further launch files: override LaunchWriters and call the
-//     template writers from it;
+//     template writers from it, and LaunchTargets with the files they write;
 //   - the variant with teams (game type, number of teams, team choosers, preview):
 //     mods/common/TeamPanel.h, which LoadConf, CheckConf and the row's EnableTeams serve; the
 //     whole game page of those mods (game type, game settings, teams): mods/common/GameSettings.h;
@@ -339,6 +339,25 @@ public:
     static int MostBots();
     // The row's LaunchWriters: WriteLiblist, then WriteBotCfg.
     virtual bool LaunchWriters(QString& error);
+    // The files LaunchWriters would write now, each as its writer treats it (a folder it makes or
+    // needs, a file it leaves alone when nothing in it changes): the launch asks each whether it
+    // can be written before any writer runs. A mod that overrides LaunchWriters overrides this
+    // in step with it. The template's: LiblistTargets, then BotCfgTargets.
+    virtual QList<FileSys::TWriteTarget> LaunchTargets() const;
+    virtual QList<FileSys::TWriteTarget> LiblistTargets() const;
+    virtual QList<FileSys::TWriteTarget> BotCfgTargets() const;
+    // The folder whose listenserver.cfg the launch filters once the writers are done (the mod's).
+    virtual QString ServerCfgFolder() const { return ModDir(); }
+    // The bot file's lines as a writer puts them on disk: BotFileLines, with a comment line cut
+    // to what the bot programs read of a line (the "# " + template line).
+    QStringList WrittenBotFileLines(const TBotFileContext& c) const;
+    // Why the bot file of c must not be written: a line longer than the bot program reads (its
+    // bot lines as filled, after "<CR>" splitting), quoted, with where its template lies in the
+    // Mods file; "" when every line fits.
+    QString LongBotFileLine(const TBotFileContext& c) const;
+    // The most bytes of a bot-file line the bot programs read whole (HPB Bot and its followers
+    // read a line into 80 bytes with its line end).
+    static constexpr qsizetype BotLineMost = 78;
     // "Restore Default" after its confirmation: LoadDefaults, ReadBotsIni (only the bots where the
     // traits say RestoreReadsOnlyBots), the chat memo reread.
     virtual void RestoreDefaults();
@@ -481,6 +500,11 @@ protected:
     QStringList BotMenuBind(const TBotFileContext& c) const;
     // The ExecBind step of WriteBotCfg.
     bool AppendExecBind(const TIniFile& mods, const QString& section, QString& error) const;
+    // Its bind line ("" when there is no key or no command to bind).
+    QString ExecBindLine(const TIniFile& mods, const QString& section) const;
+    // The selected bot's bot file as WriteBotCfg writes it: its path and context, handed to use;
+    // nothing when the bot keeps its own bot list (an outside bot editor).
+    virtual void WithBotFileContext(const std::function<void(const QString& path, const TBotFileContext& c)>& use) const;
 
 private:
     TModTraits m_traits;

@@ -54,17 +54,17 @@ bool TModLogic::CheckLaunchInputs(QString& error) const
             continue;
         const QString key = t.left(eq).trimmed().toString();
         const qsizetype bytes = t.mid(eq + 1).trimmed().toUtf8().size();
-        // An addbot template is a bot program's line: HPB Bot and its followers read 78 bytes
-        // of it. Every other line at most reaches a .cfg the game runs: 1,023 bytes.
-        const bool botLine = key.startsWith(QLatin1String("addbot"), Qt::CaseInsensitive);
-        const qsizetype most = botLine ? 78 : 1023;
+        // A line at most reaches a .cfg the game runs: 1,023 bytes. An addbot template is
+        // measured again as it is written, line by line once its placeholders are filled
+        // (LongBotFileLine); this bound keeps one stored absurdly long from being filled once
+        // per bot.
+        const qsizetype most = 1023;
         if (bytes > most) {
-            error = QStringLiteral("Line %1 of %2 (%3 of [%4]) is %5 bytes long: %6 reads at most %7 bytes "
-                                   "of a line.\r\nShorten it: the game is not started.")
+            error = QStringLiteral("Line %1 of %2 (%3 of [%4]) is %5 bytes long: the game reads at most %6 "
+                                   "bytes of a line.\r\nShorten it: the game is not started.")
                         .arg(i + 1)
                         .arg(NativePath(FileSys::Resolve(ModsIniPath())), key, UInit::SelectedBot)
                         .arg(bytes)
-                        .arg(botLine ? UInit::SelectedBot : QStringLiteral("the game"))
                         .arg(most);
             return false;
         }
@@ -214,18 +214,14 @@ int TModLogic::MostBots()
                                                          : ModWriters::MaxBotEntries - 1;
 }
 
-bool TModLogic::WriteBotCfg(QString& error)
+void TModLogic::WithBotFileContext(const std::function<void(const QString& path, const TBotFileContext& c)>& use) const
 {
     const TIniFile mods(ModsIniPath());
     const QString section = UInit::SelectedBot;
     if (m_traits.OutsideBotEditor &&
         !mods.ReadString(section, QStringLiteral("BotEditor"), QString()).isEmpty())
-        return true;
+        return;
     const QString botfile = mods.ReadString(section, QStringLiteral("botfile"), QStringLiteral("bot.cfg"));
-    if (!FileSys::DirectoryExists(ModDir())) {
-        error = QStringLiteral("Can't find ") + NativePath(ModDir());
-        return false;
-    }
     TIniFile store(BotsIniPath());
     store.BeginBatch();   // read once, not once a key: Apply has often saved it a moment ago
     const QString maxSkill = mods.ReadString(section, QStringLiteral("maxskill"), m_traits.MaxSkillDefault);
@@ -242,9 +238,85 @@ bool TModLogic::WriteBotCfg(QString& error)
                                 DefaultSkillLow(), MaxSkillOf(maxSkill), QString::number(DefaultSkillLow())),
         qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots()),
         &reader};
-    if (!ModWriters::WriteFile(FileSys::JoinPath(ModDir(), botfile), BotFileLines(context), error))
+    use(FileSys::JoinPath(ModDir(), botfile), context);
+}
+
+bool TModLogic::WriteBotCfg(QString& error)
+{
+    if (!FileSys::DirectoryExists(ModDir())) {
+        error = QStringLiteral("Can't find ") + NativePath(ModDir());
         return false;
-    return !m_traits.ExecBind || AppendExecBind(mods, section, error);
+    }
+    bool written = true;
+    WithBotFileContext([&](const QString& path, const TBotFileContext& c) {
+        written = ModWriters::WriteFile(path, WrittenBotFileLines(c), error) &&
+                  (!m_traits.ExecBind || AppendExecBind(c.Mods, c.Section, error));
+    });
+    return written;
+}
+
+QStringList TModLogic::WrittenBotFileLines(const TBotFileContext& c) const
+{
+    QStringList lines = BotFileLines(c);
+    // The bot file begins with its template as a comment, for the reader of the file. A comment
+    // longer than the bot program reads would run its tail as a command: it is cut, bytes
+    // counted, at a whole character.
+    for (QString& line : lines) {
+        if (!line.startsWith(QLatin1Char('#')))
+            continue;
+        while (line.toUtf8().size() > BotLineMost)
+            line.chop(line.size() >= 2 && line.at(line.size() - 1).isLowSurrogate() ? 2 : 1);
+    }
+    return lines;
+}
+
+QString TModLogic::LongBotFileLine(const TBotFileContext& c) const
+{
+    if (c.Template.isEmpty())
+        return QString();
+    const QStringList lines = WrittenBotFileLines(c);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype bytes = lines[i].toUtf8().size();
+        if (bytes <= BotLineMost)
+            continue;
+        return QStringLiteral("line %1 would be \"%2\", %3 bytes long: %4 reads at most %5 bytes of a line, "
+                              "the rest would run as another command. Shorten the addbot template of [%4] in %6 "
+                              "or the bot's name")
+            .arg(i + 1)
+            .arg(lines[i])
+            .arg(bytes)
+            .arg(c.Section)
+            .arg(BotLineMost)
+            .arg(NativePath(FileSys::Resolve(ModsIniPath())));
+    }
+    return QString();
+}
+
+QList<FileSys::TWriteTarget> TModLogic::LaunchTargets() const
+{
+    return LiblistTargets() + BotCfgTargets();
+}
+
+QList<FileSys::TWriteTarget> TModLogic::LiblistTargets() const
+{
+    // WriteLiblist needs the mod's folder, and makes none.
+    return {{FileSys::JoinPath(ModDir(), QStringLiteral("liblist.gam")), false}};
+}
+
+QList<FileSys::TWriteTarget> TModLogic::BotCfgTargets() const
+{
+    QList<FileSys::TWriteTarget> targets;
+    WithBotFileContext([&](const QString& path, const TBotFileContext& c) {
+        // The writer makes no folder: a bot file below a bot program's folder that is not there
+        // ("joebot\bot.cfg") is refused.
+        targets.append({path, false, LongBotFileLine(c)});
+        if (!m_traits.ExecBind)
+            return;
+        const QString config = FileSys::JoinPath(ModDir(), QStringLiteral("config.cfg"));
+        if (const QString bind = ExecBindLine(c.Mods, c.Section); !bind.isEmpty() && ModWriters::WouldAppend(config, bind))
+            targets.append({config, false});
+    });
+    return targets;
 }
 
 QStringList TModLogic::BotMenuBind(const TBotFileContext& c) const
@@ -274,7 +346,7 @@ bool IsKeyWord(const QString& text)
 
 } // namespace
 
-bool TModLogic::AppendExecBind(const TIniFile& mods, const QString& section, QString& error) const
+QString TModLogic::ExecBindLine(const TIniFile& mods, const QString& section) const
 {
     // Read at launch, not kept from the window's last visit: a launch needs no open window.
     const QString command = mods.ReadString(section, QStringLiteral("execcmd"), QString());
@@ -286,9 +358,15 @@ bool TModLogic::AppendExecBind(const TIniFile& mods, const QString& section, QSt
     // Without a key that translates there is nothing to bind; the same line twice would only
     // pile up at every launch.
     if (command.isEmpty() || key.isEmpty())
-        return true;
-    return ModWriters::AppendLineOnce(FileSys::JoinPath(ModDir(), QStringLiteral("config.cfg")),
-                                      ModWriters::BindLine(key, command), error);
+        return QString();
+    return ModWriters::BindLine(key, command);
+}
+
+bool TModLogic::AppendExecBind(const TIniFile& mods, const QString& section, QString& error) const
+{
+    const QString bind = ExecBindLine(mods, section);
+    return bind.isEmpty() ||
+           ModWriters::AppendLineOnce(FileSys::JoinPath(ModDir(), QStringLiteral("config.cfg")), bind, error);
 }
 
 bool TModLogic::LaunchWriters(QString& error)

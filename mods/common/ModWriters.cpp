@@ -368,6 +368,21 @@ bool AppendLineOnce(const QString& path, const QString& line, QString& error)
     }, error);
 }
 
+bool WouldAppend(const QString& path, const QString& line)
+{
+    const QString file = FileSys::Resolve(path);
+    if (!FileSys::FileExists(file))
+        return false;
+    QStringList lines;
+    if (!FileSys::ReadLines(file, lines))
+        return true;
+    const QString wanted = line.trimmed();
+    for (const QString& l : std::as_const(lines))
+        if (l.trimmed() == wanted)
+            return false;
+    return true;
+}
+
 QString BindWaitsNote(const QString& path)
 {
     return QDir::toNativeSeparators(path) +

@@ -174,6 +174,9 @@ QString BindLine(const QString& hlKey, const QString& command);
 // its first start and there is nothing to add to before that. False with a message naming the
 // file when it could not be read or written; it then keeps its old contents.
 bool AppendLineOnce(const QString& path, const QString& line, QString& error);
+// Whether AppendLineOnce would write path: the file is there and lacks the line (or cannot be
+// read, which the append would stop at).
+bool WouldAppend(const QString& path, const QString& line);
 // Said where a save keeps a chosen key but has no config.cfg to bind it in yet (path).
 QString BindWaitsNote(const QString& path);
 // Rewrites the configuration file path without the lines drop accepts, then with append added

@@ -126,4 +126,15 @@ bool WriteCfg(const QString& path, const TIniFile& store, int spawnBots, bool pe
     return true;
 }
 
+QList<FileSys::TWriteTarget> CfgTargets(const QString& path, const TIniFile& store, int spawnBots,
+                                        bool peaceFromStore)
+{
+    const QString file = FileSys::Resolve(path);
+    QByteArray old;
+    if (FileSys::FileExists(file) && FileSys::ReadBytes(file, old) &&
+        MergeCfg(old, CfgLines(store, spawnBots, peaceFromStore)) == old)
+        return {};
+    return {{file, false}};
+}
+
 } // namespace Parabot

@@ -3,6 +3,8 @@
 // eight "Key = Value" settings set from a mod's bot store at every launch. Half-Life
 // Deathmatch, Deathmatch Classic, Holy Wars and Opposing Force write it. The file is the
 // user's too: every line that sets none of the eight keys stays as it was.
+#include "platform/FileSys.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,5 +26,9 @@ QByteArray MergeCfg(const QByteArray& old, const QStringList& managed);
 // not created: a missing one is an error naming the file, as is a file that cannot be read.
 bool WriteCfg(const QString& path, const TIniFile& store, int spawnBots, bool peaceFromStore,
               QString& error);
+// What WriteCfg would write: the file, in a folder it does not make; nothing when the file is
+// there with every setting as it would be written.
+QList<FileSys::TWriteTarget> CfgTargets(const QString& path, const TIniFile& store, int spawnBots,
+                                        bool peaceFromStore);
 
 } // namespace Parabot

@@ -165,4 +165,21 @@ bool WriteFiles(const QString& dir, const TIniFile& store, int spawnBots, const 
     return true;
 }
 
+QList<FileSys::TWriteTarget> Targets(const QString& dir, const TIniFile& store, int spawnBots)
+{
+    const QString root = FileSys::Resolve(dir);
+    const QString botsDir = FileSys::Resolve(FileSys::JoinPath(root, QStringLiteral("bots")));
+    QList<FileSys::TWriteTarget> targets{{FileSys::JoinPath(root, QStringLiteral("cfg/rhobot.cfg"))},
+                                         {FileSys::JoinPath(root, QStringLiteral("botcycle.txt"))}};
+    QSet<QString> played;
+    for (const QString& name : BotNames(store, spawnBots)) {
+        targets.append({FileSys::JoinPath(botsDir, name + QStringLiteral(".cfg"))});
+        played.insert(name.toLower() + QStringLiteral(".cfg"));
+    }
+    for (const QString& old : FileSys::ListFiles(botsDir, QStringLiteral("*.cfg")))
+        if (!played.contains(old.toLower()))
+            targets.append({FileSys::JoinPath(botsDir, old)});
+    return targets;
+}
+
 } // namespace RhoBot

@@ -3,6 +3,8 @@
 // general cfg\rhobot.cfg, one bots\<name>.cfg per bot and botcycle.txt listing the bots to bring
 // in. Half-Life Deathmatch ("Rho-Bot") and Deathmatch Classic ("Rho-DMC") write them; they
 // differ in the chat line, the colour defaults and the weapons.
+#include "platform/FileSys.h"
+
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -43,5 +45,8 @@ QStringList BotLines(const TIniFile& store, int botNumber, const QString& name, 
 // False with a message naming the file (or the two bots) in error.
 bool WriteFiles(const QString& dir, const TIniFile& store, int spawnBots, const TFlavour& flavour,
                 QString& error);
+// What WriteFiles would write below dir (its folders made as needed) and remove: the files of the
+// bots no longer played go too.
+QList<FileSys::TWriteTarget> Targets(const QString& dir, const TIniFile& store, int spawnBots);
 
 } // namespace RhoBot

@@ -51,9 +51,14 @@ public:
 
     // ---- Launch (UDeathmatch_Launch.cpp); from the files only. ----
     bool LaunchWriters(QString& error) override;
+    QList<FileSys::TWriteTarget> LaunchTargets() const override;
+    // The game folder: the one the game starts, whose listenserver.cfg it runs.
+    QString ServerCfgFolder() const override;
     // game.cfg, the map cycle and, for the valve folder, liblist.gam in the game folder.
     bool WriteLaunchFiles(const TIniFile& mods, QString& error);
     bool WriteBotCfg(QString& error) override;
+    // The bot file in the bot's folder, from the Mods file's keys of HL-DM.ini.
+    void WithBotFileContext(const std::function<void(const QString& path, const TBotFileContext& c)>& use) const override;
     bool WriteRhobotCfg(QString& error);
     bool PatchJumbotCfg(QString& error);
     QStringList BotFileHeader(const TBotFileContext& c) const override;

@@ -208,6 +208,32 @@ QStringList TDeathmatch::BotFileTrailer(const TBotFileContext& c) const
     return {};
 }
 
+void TDeathmatch::WithBotFileContext(const std::function<void(const QString& path, const TBotFileContext& c)>& use) const
+{
+    TIniFile mods(ModsIniPath());
+    mods.BeginBatch();   // read once, not once a key
+    const QString section = UInit::SelectedBot;
+    QString botDir, gameDir, error;
+    // A bot program with an editor of its own keeps its own bot list.
+    if (!BotFolders(mods, botDir, gameDir, error) ||
+        !mods.ReadString(section, QStringLiteral("BotEditor"), QString()).isEmpty())
+        return;
+    TIniFile store(BotsIniPath());
+    store.BeginBatch();   // read once, not once a key: Apply has often saved it a moment ago
+    const QString maxSkill = mods.ReadString(section, QStringLiteral("maxskill"), QStringLiteral("5"));
+    const QString skillKey = QStringLiteral("skill") + maxSkill;
+    const TBotFileContext context{mods,
+                                  store,
+                                  section,
+                                  maxSkill,
+                                  skillKey,
+                                  mods.ReadString(section, QStringLiteral("Addbot"), QString()),
+                                  StoredNumber(store, skillKey, "0"),
+                                  SpawnBots(store)};
+    use(FileSys::JoinPath(botDir, mods.ReadString(section, QStringLiteral("BotFile"), QStringLiteral("bot.cfg"))),
+        context);
+}
+
 bool TDeathmatch::WriteBotCfg(QString& error)
 {
     TIniFile mods(ModsIniPath());
@@ -225,39 +251,74 @@ bool TDeathmatch::WriteBotCfg(QString& error)
         error = QStringLiteral("Can't find ") + Shown(botDir);
         return false;
     }
-    TIniFile store(BotsIniPath());
-    store.BeginBatch();   // read once, not once a key: Apply has often saved it a moment ago
-    const QString maxSkill = mods.ReadString(section, QStringLiteral("maxskill"), QStringLiteral("5"));
-    const QString skillKey = QStringLiteral("skill") + maxSkill;
-    const TBotFileContext context{mods,
-                                  store,
-                                  section,
-                                  maxSkill,
-                                  skillKey,
-                                  mods.ReadString(section, QStringLiteral("Addbot"), QString()),
-                                  StoredNumber(store, skillKey, "0"),
-                                  SpawnBots(store)};
-    const QString file = FileSys::JoinPath(
-        botDir, mods.ReadString(section, QStringLiteral("BotFile"), QStringLiteral("bot.cfg")));
-    const QStringList lines = BotFileLines(context);
-    if (section == QStringLiteral("RCBot")) {
-        // RCBot's reader strips LF only: a CR would end up in every command it reads.
-        QString why;
-        if (!FileSys::WriteBytes(FileSys::Resolve(file), FileSys::Encode(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'),
-                                                                          FileSys::TEncoding::Utf8),
-                                 &why)) {
-            error = why.isEmpty() ? QStringLiteral("Can't write ") + Shown(file) + QStringLiteral(".") : why;
-            return false;
+    bool written = true;
+    int spawn = 0;
+    WithBotFileContext([&](const QString& file, const TBotFileContext& context) {
+        spawn = context.SpawnBot;
+        const QStringList lines = WrittenBotFileLines(context);
+        if (section == QStringLiteral("RCBot")) {
+            // RCBot's reader strips LF only: a CR would end up in every command it reads.
+            QString why;
+            if (!FileSys::WriteBytes(FileSys::Resolve(file),
+                                     FileSys::Encode(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                                                     FileSys::TEncoding::Utf8),
+                                     &why)) {
+                error = why.isEmpty() ? QStringLiteral("Can't write ") + Shown(file) + QStringLiteral(".") : why;
+                written = false;
+            }
+        } else {
+            written = ModWriters::WriteFile(file, lines, error);
         }
-    } else if (!ModWriters::WriteFile(file, lines, error)) {
+    });
+    if (!written)
         return false;
-    }
     if (section == QStringLiteral("Jumbot"))
         return PatchJumbotCfg(error);
     if (section == QStringLiteral("Parabot"))
-        return Parabot::WriteCfg(FileSys::JoinPath(botDir, QStringLiteral("valve\\parabot.cfg")), store,
-                                 context.SpawnBot, false, error);
+        return Parabot::WriteCfg(FileSys::JoinPath(botDir, QStringLiteral("valve\\parabot.cfg")), TIniFile(BotsIniPath()),
+                                 spawn, false, error);
     return true;
+}
+
+QString TDeathmatch::ServerCfgFolder() const
+{
+    const TIniFile mods(ModsIniPath());
+    QString botDir, gameDir, error;
+    return BotFolders(mods, botDir, gameDir, error) ? gameDir : ModDir();
+}
+
+QList<FileSys::TWriteTarget> TDeathmatch::LaunchTargets() const
+{
+    const TIniFile mods(ModsIniPath());
+    QString botDir, gameDir, error;
+    // Without its folders the launch stops before writing anything, at its first step.
+    if (!BotFolders(mods, botDir, gameDir, error))
+        return {};
+    // The game folder's files, in a folder the writer needs.
+    QList<FileSys::TWriteTarget> targets{{FileSys::JoinPath(gameDir, QStringLiteral("game.cfg")), false}};
+    if (FileSys::FileExists(UInit::AppFile(QStringLiteral("mapcycle.txt"))))
+        targets.append({FileSys::JoinPath(gameDir, QStringLiteral("mapcycle.txt")), false});
+    if (mods.ReadString(UInit::SelectedBot, QStringLiteral("game"), QString()).trimmed() == QStringLiteral("valve"))
+        targets.append({FileSys::JoinPath(gameDir, QStringLiteral("liblist.gam")), false});
+    if (IsBot("Rho-Bot")) {
+        const TIniFile store(BotsIniPath());
+        return targets + RhoBot::Targets(botDir, store, SpawnBots(store));
+    }
+    targets += BotCfgTargets();
+    if (!mods.ReadString(UInit::SelectedBot, QStringLiteral("BotEditor"), QString()).isEmpty())
+        return targets;
+    if (IsBot("Jumbot")) {
+        // Patched only when there.
+        const QString jumbot = FileSys::Resolve(FileSys::JoinPath(botDir, QStringLiteral("jumbot.cfg")));
+        if (FileSys::FileExists(jumbot))
+            targets.append({jumbot, false});
+    }
+    if (IsBot("Parabot")) {
+        const TIniFile store(BotsIniPath());
+        targets += Parabot::CfgTargets(FileSys::JoinPath(botDir, QStringLiteral("valve\\parabot.cfg")), store,
+                                       SpawnBots(store), false);
+    }
+    return targets;
 }
 
 bool TDeathmatch::PatchJumbotCfg(QString& error)

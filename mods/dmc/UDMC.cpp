@@ -271,6 +271,29 @@ bool TDMC::WriteBotCfg(QString& error)
     return true;
 }
 
+QList<FileSys::TWriteTarget> TDMC::LaunchTargets() const
+{
+    if (!IsBot("Rho-DMC"))
+        return TModLogic::LaunchTargets();
+    const TIniFile store(BotsIniPath());
+    // Rho-Bot's files lie in the mod's folder, which its writer needs (and the liblist.gam
+    // before them asks for).
+    return LiblistTargets() +
+           RhoBot::Targets(ModDir(), store, qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots()));
+}
+
+QList<FileSys::TWriteTarget> TDMC::BotCfgTargets() const
+{
+    QList<FileSys::TWriteTarget> targets = TModLogic::BotCfgTargets();
+    if (IsBot("Parabot")) {
+        const TIniFile store(BotsIniPath());
+        targets += Parabot::CfgTargets(FileSys::JoinPath(UInit::HLPath, QStringLiteral("Parabot\\dmc\\parabot.cfg")), store,
+                                       qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots()),
+                                       true);
+    }
+    return targets;
+}
+
 bool TDMC::WriteRhobotCfg(QString& error)
 {
     if (!FileSys::DirectoryExists(ModDir())) {

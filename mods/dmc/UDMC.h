@@ -28,6 +28,8 @@ public:
     bool LaunchWriters(QString& error) override;
     bool WriteBotCfg(QString& error) override;
     bool WriteRhobotCfg(QString& error);
+    QList<FileSys::TWriteTarget> LaunchTargets() const override;
+    QList<FileSys::TWriteTarget> BotCfgTargets() const override;
     ModWriters::TPlaceholderTable Placeholders(const QString& skillKey) const override;
     ModWriters::TFillOptions FillOptions() const override;
     QStringList BotFileHeader(const TBotFileContext& c) const override;

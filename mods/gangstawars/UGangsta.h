@@ -13,6 +13,7 @@ public:
     TStoreTable StoreRows() const override;
     // Only liblist.gam: the mod's bots read game.cfg.
     bool LaunchWriters(QString& error) override;
+    QList<FileSys::TWriteTarget> LaunchTargets() const override { return LiblistTargets(); }
 };
 
 TGangsta& Logic();

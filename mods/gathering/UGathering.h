@@ -39,6 +39,7 @@ public:
     bool EngineReadsBotLines() const override { return true; }
     // Nothing to write at launch.
     bool LaunchWriters(QString&) override { return true; }
+    QList<FileSys::TWriteTarget> LaunchTargets() const override { return {}; }
 
     QString BotCfgPath() const;
 

@@ -26,6 +26,7 @@ public:
     void ShowBotRecord(const TBot& bot) override;
     // Nothing is written at launch: the files were written when the settings were saved.
     bool LaunchWriters(QString&) override { return true; }
+    QList<FileSys::TWriteTarget> LaunchTargets() const override { return {}; }
 
     // <moddir>\bot.cfg: the list of bots and the default skill, and back.
     void ReadAddbotCfg();

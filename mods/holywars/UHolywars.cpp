@@ -178,6 +178,18 @@ bool THolywars::WriteBotCfg(QString& error)
     return TModLogic::WriteBotCfg(error);
 }
 
+QList<FileSys::TWriteTarget> THolywars::BotCfgTargets() const
+{
+    QList<FileSys::TWriteTarget> targets;
+    if (UInit::SelectedBot == Parabot) {
+        const TIniFile store(BotsIniPath());
+        const int spawn = qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots());
+        targets += Parabot::CfgTargets(FileSys::JoinPath(UInit::HLPath, QStringLiteral("Parabot/holywars/parabot.cfg")),
+                                       store, spawn, true);
+    }
+    return targets + TModLogic::BotCfgTargets();
+}
+
 TStoreTable THolywars::StoreRows() const
 {
     using namespace ModStore;

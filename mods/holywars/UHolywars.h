@@ -32,6 +32,7 @@ public:
     QStringList BotFileHeader(const TBotFileContext& c) const override;
     QStringList BotFileTrailer(const TBotFileContext& c) const override;
     bool WriteBotCfg(QString& error) override;
+    QList<FileSys::TWriteTarget> BotCfgTargets() const override;
     TStoreTable StoreRows() const override;
     TStoreTable BotStoreRows() const override;
     void ShowBotRecord(const TBot& bot) override;

@@ -566,6 +566,22 @@ bool TOp4::WriteBotCfg(QString& error)
     return TModLogic::WriteBotCfg(error);
 }
 
+QList<FileSys::TWriteTarget> TOp4::BotCfgTargets() const
+{
+    const TIniFile mods(ModsIniPath());
+    const QString bot = UInit::SelectedBot;
+    if (!mods.ReadString(bot, QStringLiteral("BotEditor"), QString()).isEmpty())
+        return {};
+    QList<FileSys::TWriteTarget> targets;
+    if (bot == Parabot) {
+        const TIniFile store(BotsIniPath());
+        const int spawn = qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots());
+        targets += Parabot::CfgTargets(FileSys::JoinPath(UInit::HLPath, QStringLiteral("Parabot/gearbox/parabot.cfg")),
+                                       store, spawn, true);
+    }
+    return targets + TModLogic::BotCfgTargets();
+}
+
 TOp4& Logic()
 {
     static TOp4 logic;

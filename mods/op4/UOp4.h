@@ -59,6 +59,7 @@ public:
     QStringList LiblistLines(const QString& dll) const override;
     QStringList BotFileLines(const TBotFileContext& c) const override;
     bool WriteBotCfg(QString& error) override;
+    QList<FileSys::TWriteTarget> BotCfgTargets() const override;
 
     // The window's game type (Deathmatch without a window).
     int GameType() const;

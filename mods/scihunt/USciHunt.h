@@ -68,6 +68,7 @@ public:
     QString MapConfigFolder() const override;
     // Nothing is written at launch.
     bool LaunchWriters(QString& error) override;
+    QList<FileSys::TWriteTarget> LaunchTargets() const override { return {}; }
 
     QString BotFilesDir() const;
     QString ArsenalsDir() const;

@@ -38,6 +38,7 @@ public:
     bool WriteBotsIni(QString& error) override { return WriteBotFiles(error); }
     // Nothing to write at launch.
     bool LaunchWriters(QString&) override { return true; }
+    QList<FileSys::TWriteTarget> LaunchTargets() const override { return {}; }
 
     QString BotCyclePath() const;
     QString BotsFolder() const;

@@ -1,7 +1,8 @@
 #pragma once
-// The fake Half-Life tree around one mod of the tables that run over every mod: its window
-// opened and loaded, its bot program installed where its Mods file places it, and every file of
-// the tree with its bytes, to show what a step wrote.
+// The fake Half-Life tree around one mod of the tables that run over every mod: the mod folder
+// with a map and its cycle, its window opened and loaded, the bot programs its Mods file offers
+// installed where that file places them, and every file of the tree with its bytes, to show
+// what a launch or a save changed.
 #include "mods/common/EveryMod.h"
 #include "mods/common/ModTestEnv.h"
 
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <utility>
 
@@ -34,6 +36,32 @@ inline std::unique_ptr<TModWindow> OpenWindow(TModRow& row)
     row.Window = w;
     w->FormActivate();
     return std::unique_ptr<TModWindow>(w);
+}
+
+// Every bot program the mod's Mods file offers ("" alone for a mod without a choice of bot).
+inline QStringList OfferedBots(const TModRow& row)
+{
+    QStringList bots;
+    if (row.HasBotSelector()) {
+        const TIniFile mods(UInit::ModsIniPath(row.ListKey));
+        for (int n = 1; n <= 32; ++n) {
+            const QString bot = mods.ReadString(QStringLiteral("Default"), QStringLiteral("Bot") + QString::number(n),
+                                                QString());
+            if (!bot.isEmpty() && !bots.contains(bot))
+                bots << bot;
+        }
+    }
+    return bots.isEmpty() ? QStringList{QString()} : bots;
+}
+
+// The folders every case starts from: the mod folder with a map and its cycle, the mod's first
+// bot chosen.
+inline void Prepare(TModTestEnv& env, const TModRow& row)
+{
+    UInit::SelectedBot = FirstBot(row);
+    env.HL.AddMap(FolderOf(row), QStringLiteral("contract_map"));
+    env.HL.AddFile(FolderOf(row) + QStringLiteral("/mapcycle.txt"), "contract_map\r\n");
+    TIniFile::FlushCache();
 }
 
 // The bot program installed as its Mods file places it: its library, the folder of its file and,

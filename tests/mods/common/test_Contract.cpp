@@ -46,32 +46,6 @@ namespace {
 
 using namespace EveryMod;
 
-// Every bot program the mod's Mods file offers ("" alone for a mod without a choice of bot).
-QStringList OfferedBots(const TModRow& row)
-{
-    QStringList bots;
-    if (row.HasBotSelector()) {
-        const TIniFile mods(UInit::ModsIniPath(row.ListKey));
-        for (int n = 1; n <= 32; ++n) {
-            const QString bot = mods.ReadString(QStringLiteral("Default"), QStringLiteral("Bot") + QString::number(n),
-                                                QString());
-            if (!bot.isEmpty() && !bots.contains(bot))
-                bots << bot;
-        }
-    }
-    return bots.isEmpty() ? QStringList{QString()} : bots;
-}
-
-// The folders every case starts from: the mod folder with a map and its cycle, the mod's first
-// bot chosen.
-void Prepare(TModTestEnv& env, const TModRow& row)
-{
-    UInit::SelectedBot = FirstBot(row);
-    env.HL.AddMap(FolderOf(row), QStringLiteral("contract_map"));
-    env.HL.AddFile(FolderOf(row) + QStringLiteral("/mapcycle.txt"), "contract_map\r\n");
-    TIniFile::FlushCache();
-}
-
 // A row the store keeps as a number: a flag is one too, stored 0/1 and written so to the bot
 // programs.
 bool HoldsANumber(const TStoreRow& row)
@@ -519,8 +493,14 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
                  EXPECT_EQ(FilesOf(*env), before);
              }
          }},
+        // Measured as written: a launch whose bot file would get the long line is refused
+        // whole; one that writes no bot lines from the template (its own files, a count in
+        // game.cfg) goes on, and writes no such line anywhere.
         {"a template line longer than the bot program reads",
          [&] {
+             if (!storePath.isEmpty())
+                 env->Program.AddFile(QDir(env->Program.Root()).relativeFilePath(storePath),
+                                      "[Default]\r\nnumbot=1\r\nspawnbot=1\r\n[Bot 1]\r\nnom=Probe\r\n");
              return launches &&
                     TIniFile(modsIni).WriteString(UInit::SelectedBot, QStringLiteral("addbot"),
                                                   QStringLiteral("addbot <name> ") + QString(100, QLatin1Char('x')));
@@ -528,11 +508,20 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
          [&](const QMap<QString, QByteArray>&) {
              const QMap<QString, QByteArray> before = FilesOf(*env);
              QString error;
-             EXPECT_FALSE(Row().Hooks.LaunchWriters(error));
-             EXPECT_TRUE(error.contains(QFileInfo(modsIni).fileName(), Qt::CaseInsensitive) &&
-                         error.contains(QStringLiteral("Line ")) && error.contains(QStringLiteral("78")))
-                 << error.toStdString();
-             EXPECT_EQ(FilesOf(*env), before);
+             if (!UQOR::PrepareLaunch(&error)) {
+                 EXPECT_TRUE(error.contains(QFileInfo(modsIni).fileName(), Qt::CaseInsensitive) &&
+                             error.contains(QStringLiteral("line "), Qt::CaseInsensitive) &&
+                             error.contains(QStringLiteral("78")))
+                     << error.toStdString();
+                 EXPECT_EQ(FilesOf(*env), before);
+                 return;
+             }
+             const QMap<QString, QByteArray> after = FilesOf(*env);
+             for (auto it = after.cbegin(); it != after.cend(); ++it)
+                 if (it.value() != before.value(it.key()))
+                     for (const QByteArray& line : it.value().split('\n'))
+                         EXPECT_FALSE(line.contains("xxxxxxxxxx") && line.trimmed().size() > 78)
+                             << it.key().toStdString() << ": " << line.constData();
          }},
         {"a template line of a megabyte",
          [&] {
