@@ -185,6 +185,9 @@ ModWriters::TFillOptions TModLogic::ReaderOptions(const TBotFileContext& c) cons
     options.ModelDefault = m_traits.DefaultModel;
     const TModRow* row = Row();
     options.NumberedModels = row && row->Profile.ModelStorage != TModelStorage::Name;
+    options.Choices = m_traits.Choices;
+    if (BotSkillLow() == 0)
+        options.Choices.append({QStringLiteral("<skill>"), QStringLiteral("0"), BotReaders::TChoiceKind::DefaultSkill});
     return options;
 }
 

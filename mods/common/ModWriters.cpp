@@ -193,10 +193,16 @@ QStringList FillTemplate(const QString& templ, const TPlaceholderTable& table,
             v = store.ReadString(section, p.Key, p.Default);
         else
             v = p.Default;
-        if (p.Number)
-            v = NumberOr(v, p.Default);
-        if (p.Convert)
-            v = p.Convert(v, botNumber);
+        if (const QString own = options.Reader ? BotReaders::Chosen(*options.Reader, options.Choices, p.Name, v)
+                                               : QString();
+            !own.isNull()) {
+            v = own;
+        } else {
+            if (p.Number)
+                v = NumberOr(v, p.Default);
+            if (p.Convert)
+                v = p.Convert(v, botNumber);
+        }
         v = ReaderValue(p, v, options);
         // A value never breaks the line it is put in.
         v.remove(QLatin1Char('\r'));

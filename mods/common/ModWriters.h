@@ -2,6 +2,8 @@
 // The launch writers' shared parts: liblist.gam from a mod's literal lines, the bot file's
 // skeleton, the addbot placeholder filler and the key-bind lines. They work from files only, so
 // a launch needs no open mod window.
+#include "mods/common/BotReaders.h"
+
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -10,9 +12,6 @@
 
 class TIniFile;
 struct TBot;
-namespace BotReaders {
-struct TProfile;
-}
 
 namespace ModWriters {
 
@@ -109,6 +108,9 @@ struct TFillOptions {
     QString ModelDefault;
     // The models are numbers (a class, a list index), not folder names.
     bool NumberedModels = false;
+    // The window's random and default entries: a field holding one is written as the reader's
+    // own value for it where the reader has one, the mod's conversion left out.
+    BotReaders::TWindowChoices Choices;
 };
 
 // One bot's entry. The template is read once, left to right: each placeholder of the table is

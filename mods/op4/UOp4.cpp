@@ -65,6 +65,9 @@ TModTraits Op4Traits()
     // The built-in maps need no file: offered and kept in the cycle by name.
     for (const QString& map : BuiltInMaps())
         p.ListedStockMaps << map.left(map.size() - 4);
+    // Capture the Flag's "<Random Model>", the seventh of each side's models (kept from 0), and
+    // the side "Auto".
+    s.Choices = {BotReaders::RandomEntry("<ctfmodel>", "6"), BotReaders::AutoSide("3")};
     s.TemplateControls = {
         {.Name = "OF_Teamplay", .As = "OF_Gametype"},
         {.Name = "OF_Botskill", .As = "Of_Botskill"},
