@@ -49,6 +49,11 @@ QHash<QString, TProfile> Profiles()
     pod.RandomClass = QStringLiteral("5");
     pod.AutoTeam = QStringLiteral("5");
     profiles.insert(pod.Program, pod);
+    // RCBot names and ranks its bots itself; its reader strips LF only.
+    TProfile rcbot;
+    rcbot.Program = QStringLiteral("RCBot");
+    rcbot.LfLineEnds = true;
+    profiles.insert(rcbot.Program, rcbot);
     return profiles;
 }
 

@@ -61,6 +61,9 @@ struct TProfile {
     QString RandomClass;
     QString AutoTeam;
     QString DefaultSkill;
+    // The reader strips LF alone from each line (RCBot): its file is written with LF line ends,
+    // or a CR would end every command it reads.
+    bool LfLineEnds = false;
 };
 
 // The profile of the bot program a mod's Mods file names in its section ("HPB Bot", "JoeBot"

@@ -245,7 +245,7 @@ bool TModLogic::WriteBotCfg(QString& error)
                                 DefaultSkillLow(), MaxSkillOf(maxSkill), QString::number(DefaultSkillLow())),
         qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots()),
         &reader};
-    if (!ModWriters::WriteFile(FileSys::JoinPath(ModDir(), botfile), BotFileLines(context), error))
+    if (!ModWriters::WriteBotFile(FileSys::JoinPath(ModDir(), botfile), BotFileLines(context), reader, error))
         return false;
     return !m_traits.ExecBind || AppendExecBind(mods, section, error);
 }

@@ -419,4 +419,21 @@ bool WriteFile(const QString& path, const QStringList& lines, QString& error)
     return true;
 }
 
+bool WriteBotFile(const QString& path, const QStringList& lines, const BotReaders::TProfile& reader,
+                  QString& error)
+{
+    if (!reader.LfLineEnds)
+        return WriteFile(path, lines, error);
+    const QString file = FileSys::Resolve(path);
+    QString why;
+    if (!FileSys::WriteBytes(file, FileSys::Encode(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                                                   FileSys::TEncoding::Utf8),
+                             &why)) {
+        error = why.isEmpty() ? QStringLiteral("Can't write ") + QDir::toNativeSeparators(file) + QStringLiteral(".")
+                              : why + QStringLiteral(".");
+        return false;
+    }
+    return true;
+}
+
 } // namespace ModWriters

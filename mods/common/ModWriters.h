@@ -188,5 +188,8 @@ bool RewriteConfigLines(const QString& path, const std::function<bool(const QStr
 // Writes lines to path through UInit::OutFile (CR LF, atomically). False with a message naming
 // the file in error; the file then keeps its old contents.
 bool WriteFile(const QString& path, const QStringList& lines, QString& error);
+// A bot program's file: as WriteFile, with LF line ends where its reader strips LF alone.
+bool WriteBotFile(const QString& path, const QStringList& lines, const BotReaders::TProfile& reader,
+                  QString& error);
 
 } // namespace ModWriters

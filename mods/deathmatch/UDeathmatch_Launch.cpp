@@ -5,6 +5,7 @@
 #include "core/UInit.h"
 #include "core/UQOR.h"
 #include "mods/common/BotProperties.h"
+#include "mods/common/BotReaders.h"
 #include "mods/common/HpbBot.h"
 #include "mods/common/Jumbot.h"
 #include "mods/common/ModCvars.h"
@@ -239,19 +240,8 @@ bool TDeathmatch::WriteBotCfg(QString& error)
                                   SpawnBots(store)};
     const QString file = FileSys::JoinPath(
         botDir, mods.ReadString(section, QStringLiteral("BotFile"), QStringLiteral("bot.cfg")));
-    const QStringList lines = BotFileLines(context);
-    if (section == QStringLiteral("RCBot")) {
-        // RCBot's reader strips LF only: a CR would end up in every command it reads.
-        QString why;
-        if (!FileSys::WriteBytes(FileSys::Resolve(file), FileSys::Encode(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'),
-                                                                          FileSys::TEncoding::Utf8),
-                                 &why)) {
-            error = why.isEmpty() ? QStringLiteral("Can't write ") + Shown(file) + QStringLiteral(".") : why;
-            return false;
-        }
-    } else if (!ModWriters::WriteFile(file, lines, error)) {
+    if (!ModWriters::WriteBotFile(file, BotFileLines(context), BotReaders::For(section), error))
         return false;
-    }
     if (section == QStringLiteral("Jumbot"))
         return PatchJumbotCfg(error);
     if (section == QStringLiteral("Parabot"))

@@ -122,6 +122,15 @@ inline QStringList ReaderFields(const QString& line)
     return line.split(blanks, Qt::SkipEmptyParts);
 }
 
+// A file's lines as RCBot reads them: it strips the LF alone, so a CR stays in the command.
+inline QStringList LfReaderLines(const QByteArray& bytes)
+{
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 inline bool TakenName(const QString& name, bool engine)
 {
     if (name.isEmpty() || name.size() > 30)
