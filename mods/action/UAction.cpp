@@ -5,6 +5,7 @@
 #include "core/UQOR.h"
 #include "mods/action/UFAction.h"
 #include "mods/common/BotFiles.h"
+#include "mods/common/BotReaders.h"
 #include "mods/common/GameSettings.h"
 #include "mods/common/ModCvars.h"
 #include "mods/common/ModStore.h"
@@ -296,34 +297,28 @@ QString BotInfoName(const QString& name, int botNumber)
 QStringList BotInfoLines(const TIniFile& store, int botNumber, const QString& name,
                          const QString& maxSkill)
 {
-    const QString section = QStringLiteral("Bot ") + QString::number(botNumber);
-    const auto value = [&](const char* key, const char* def) {
-        return store.ReadString(section, QString::fromLatin1(key), QString::fromLatin1(def));
-    };
-    const auto number = [&](const char* key, const char* def) {
-        return ModWriters::NumberOr(value(key, def), QString::fromLatin1(def));
-    };
-    bool ok = false;
-    int skill = store.ReadString(section, QStringLiteral("skill") + maxSkill, QStringLiteral("1")).trimmed().toInt(&ok);
-    if (!ok)
-        skill = 1;
+    // Every field is the bot as the window shows it (its store rows read by their rules: a model
+    // the mod lacks as the default one, a number outside its range at the nearer end, a
+    // favourite naming no item as the random one), as the launch's other writers write it.
+    const TAction& logic = Logic();
+    const TBot bot = logic.StoredBot(store, botNumber, logic.SkillKeyFor(maxSkill), TModLogic::MaxSkillOf(maxSkill));
+    const QString model = BotReaders::Model(bot[1], logic.Traits().DefaultModel);
+    const auto number = [&bot](int slot) { return BotReaders::Field(bot[slot], QStringLiteral("0")); };
     // The bot knows intelligence levels 0..4 only, whatever the bot program's maxskill.
-    const int intlevel = qBound(0, skill - 1, 4);
-    bool rok = false;
-    const int reflex = number("reflex", "6").toInt(&rok);
-    const QString reflexText = QString::number(rok ? reflex / 10.0 : 0.6, 'g', 6);
+    const int intlevel = qBound(0, bot[2].toInt() - 1, 4);
+    const QString reflexText = QString::number(bot[9].toInt() / 10.0, 'g', 6);
 
     QStringList lines{
         QStringLiteral("//THIS FILE CANNOT EXCEED 16384 BYTES IN LENGTH"),
         QStringLiteral("//(the caps indicate that this is an important thing)"),
         QString(),
         QStringLiteral("name=") + name,
-        QStringLiteral("model=") + value("modele", "arnie"),
+        QStringLiteral("model=") + model,
         QString(),
-        QStringLiteral("yawspeed=") + number("yawspeed", "90"),
+        QStringLiteral("yawspeed=") + number(23),
         QStringLiteral("//yawspeed is degrees turned per frame. In this case it's 90 degrees per frame"),
         QString(),
-        QStringLiteral("accuracy=") + number("accuracy", "1"),
+        QStringLiteral("accuracy=") + number(6),
         QStringLiteral("//A low value is good, a high value is bad (so 1 will be basically perfect accuracy, disregarding"),
         QStringLiteral("//the standard weapon inaccuracy)"),
         QString(),
@@ -331,35 +326,35 @@ QStringList BotInfoLines(const TIniFile& store, int botNumber, const QString& na
         QStringLiteral("//Can be 0-4. 4 is a high intelligence level, while 0 is low. The int level just decides whether"),
         QStringLiteral("//or not the bot can do certain more advanced things."),
         QString(),
-        QStringLiteral("fov=") + number("fov", "90"),
+        QStringLiteral("fov=") + number(8),
         QStringLiteral("//Field of view, 90 is the default (same as a player's)"),
         QString(),
-        QStringLiteral("distance=") + number("distance", "0"),
+        QStringLiteral("distance=") + number(7),
         QStringLiteral("//the maximum distance a bot can see in game units. The default is 0, which means the distance is unlimited."),
         QString(),
         QStringLiteral("reflex=") + reflexText,
         QStringLiteral("//Time it takes for the bot to react to a threat. A value of 0.1 would be 1/10 of a second, whereas 1 would be 1 second."),
         QString(),
-        QStringLiteral("candive=") + number("candive", "1"),
+        QStringLiteral("candive=") + number(5),
         QStringLiteral("//This means the bot can dive. If the value is 0 then the bot cannot dive."),
         QString(),
-        QStringLiteral("suicidal=") + number("suicidal", "0"),
+        QStringLiteral("suicidal=") + number(3),
         QStringLiteral("//Is the bot prone to suiciding in bad situations? (1 means yes)"),
         QString(),
-        QStringLiteral("canchat=") + number("canchat", "1"),
+        QStringLiteral("canchat=") + number(4),
         QStringLiteral("//A value of 0 means the bot will never speak, a value of 2 means the chat section of default.bif is used."),
         QStringLiteral("//A value of 1 means that the bot will use it's own chat lines."),
         QString(),
-        QStringLiteral("favweapon=") + number("favweapon", "0"),
+        QStringLiteral("favweapon=") + number(10),
         QStringLiteral("//Favorite weapon choices are:"),
     };
     for (const QString& item : FavWeaponItems())
         lines << QStringLiteral("//") + item;
-    lines << QString() << QStringLiteral("favuniqueweapon=") + number("favuniqueweapon", "0")
+    lines << QString() << QStringLiteral("favuniqueweapon=") + number(11)
           << QStringLiteral("//Favorite unique weapon choices are:");
     for (const QString& item : FavUniqueWeaponItems())
         lines << QStringLiteral("//") + item;
-    lines << QString() << QStringLiteral("favspecial=") + number("favspecial", "0")
+    lines << QString() << QStringLiteral("favspecial=") + number(12)
           << QStringLiteral("//Favorite special item choices are:");
     for (const QString& item : FavSpecialItems())
         lines << QStringLiteral("//") + item;

@@ -28,6 +28,8 @@ TModTraits BotmTraits()
     s.Models = TModelSource::ClassList;
     s.ClassNames = Characters();
     s.Profile.PictureFolder = QStringLiteral("Botm\\");
+    // "< Random >", the seventh character.
+    s.Choices = {BotReaders::RandomEntry("<model>", "7")};
     s.Liblist = {.Game = {"Battle of the Millennium", " // Game title"},
                  .UrlInfo = {"www.botm.net", " // Info URL"}, .UrlDl = {"", " // Downloading URL"},
                  .Version = {"Beta 3.0", " // version of mod"}, .Size = {"0", " // size of mod"},

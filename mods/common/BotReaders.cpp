@@ -22,6 +22,7 @@ QHash<QString, TProfile> Profiles()
         TProfile p;
         p.Program = QString::fromLatin1(hpb);
         p.Skill = Range(1, 5, {0}, "0");
+        p.DefaultSkill = QStringLiteral("0");
         profiles.insert(p.Program, p);
     }
     // JoeBot: 1..100; 0 and -1 draw a random skill.
@@ -29,10 +30,12 @@ QHash<QString, TProfile> Profiles()
     joe.Program = QStringLiteral("JoeBot");
     joe.Skill = Range(1, 100, {0, -1}, "0");
     profiles.insert(joe.Program, joe);
-    // RealBot:AI: 0..10, -1 draws one; its line goes through the console.
+    // RealBot:AI: 0..10, -1 draws one (0 is a skill of its own, so "Default" is -1); its line
+    // goes through the console.
     TProfile real;
     real.Program = QStringLiteral("RealBot:AI");
     real.Skill = Range(0, 10, {-1}, "-1");
+    real.DefaultSkill = QStringLiteral("-1");
     real.EngineTokens = true;
     profiles.insert(real.Program, real);
     // P.O.D.Bot creates no bot for a skill outside 0..100 (-1 included); team 1, 2 or 5 (the
@@ -43,7 +46,14 @@ QHash<QString, TProfile> Profiles()
     pod.Team = Range(1, 5, {}, "5");
     pod.Teams = {1, 2, 5};
     pod.Class = Range(1, 5, {}, "5");
+    pod.RandomClass = QStringLiteral("5");
+    pod.AutoTeam = QStringLiteral("5");
     profiles.insert(pod.Program, pod);
+    // RCBot names and ranks its bots itself; its reader strips LF only.
+    TProfile rcbot;
+    rcbot.Program = QStringLiteral("RCBot");
+    rcbot.LfLineEnds = true;
+    profiles.insert(rcbot.Program, rcbot);
     return profiles;
 }
 
@@ -126,6 +136,30 @@ QString ClassNumber(const TProfile& reader, const QString& shown, const QString&
     if (!reader.Class.Set)
         return Number(shown, v) ? QString::number(v) : Field(fallback, QStringLiteral("0"));
     return InRange(reader.Class, shown, reader.Class.Low, reader.Class.High, reader.Class.Default);
+}
+
+QString Chosen(const TProfile& reader, const TWindowChoices& choices, const QString& placeholder,
+               const QString& stored)
+{
+    int value = 0;
+    const bool number = Number(stored, value);
+    for (const TWindowChoice& c : choices) {
+        if (c.Placeholder != placeholder)
+            continue;
+        int entry = 0;
+        const bool same = number && Number(c.Stored, entry) ? value == entry : stored.trimmed() == c.Stored;
+        if (!same)
+            continue;
+        switch (c.Kind) {
+        case TChoiceKind::RandomClass:
+            return reader.RandomClass.isEmpty() ? QString() : reader.RandomClass;
+        case TChoiceKind::AutoTeam:
+            return reader.AutoTeam.isEmpty() ? QString() : reader.AutoTeam;
+        case TChoiceKind::DefaultSkill:
+            return reader.DefaultSkill.isEmpty() ? QString() : reader.DefaultSkill;
+        }
+    }
+    return QString();
 }
 
 QString Model(const QString& shown, const QString& fallback)

@@ -21,6 +21,32 @@ struct TRange {
     QString Default;   // written for an empty field (or one that is no number)
 };
 
+// The entries of a window that leave a choice to the bot program or the game: a chooser's
+// "<Random Model>" or "<Random Class>", the side "Auto", the skill slider's "Default".
+enum class TChoiceKind {
+    RandomClass,    // a random class, model or weapon of a numbered list
+    AutoTeam,       // the side the game picks
+    DefaultSkill,   // the bot program's own skill
+};
+
+// One such entry of a mod's window: the add-line field it fills and the value the bot record
+// holds for it (what the window shows it from).
+struct TWindowChoice {
+    QString Placeholder;   // "<model>", "<team>", "<skill>", "<ctfmodel>" ...
+    QString Stored;        // "0"
+    TChoiceKind Kind = TChoiceKind::RandomClass;
+};
+using TWindowChoices = QVector<TWindowChoice>;
+// A chooser's random entry, kept as stored, in the field placeholder; the side "Auto" in "<team>".
+inline TWindowChoice RandomEntry(const char* placeholder, const char* stored)
+{
+    return {QString::fromLatin1(placeholder), QString::fromLatin1(stored), TChoiceKind::RandomClass};
+}
+inline TWindowChoice AutoSide(const char* stored)
+{
+    return {QStringLiteral("<team>"), QString::fromLatin1(stored), TChoiceKind::AutoTeam};
+}
+
 struct TProfile {
     QString Program;
     TRange Skill;      // unset: the range the mod's window gives the skill slider
@@ -30,6 +56,14 @@ struct TProfile {
     // Names: the one rule of every mod (printable ASCII, no blank, quote, apostrophe or ";",
     // at most 30 bytes); the engine's tokens refused too where the console reads the line.
     bool EngineTokens = false;
+    // What the program takes for each kind of the window's random and default entries (bots.md);
+    // empty: none of its own is known, and the mod writes the entry as its description says.
+    QString RandomClass;
+    QString AutoTeam;
+    QString DefaultSkill;
+    // The reader strips LF alone from each line (RCBot): its file is written with LF line ends,
+    // or a CR would end every command it reads.
+    bool LfLineEnds = false;
 };
 
 // The profile of the bot program a mod's Mods file names in its section ("HPB Bot", "JoeBot"
@@ -56,6 +90,10 @@ QString HeaderSkill(const TProfile& reader, const QString& stored, int low, int 
 // the field is empty or no number).
 QString Team(const TProfile& reader, const QString& shown, const QString& fallback);
 QString ClassNumber(const TProfile& reader, const QString& shown, const QString& fallback);
+// The reader's own value for a field whose stored value is one of the window's random or default
+// entries (choices), or a null string where it is none or the reader knows no value for it.
+QString Chosen(const TProfile& reader, const TWindowChoices& choices, const QString& placeholder,
+               const QString& stored);
 // A model as written: shown when the programs can load it, else fallback.
 QString Model(const QString& shown, const QString& fallback);
 // Any other field: never empty, never with a blank inside (fallback then).

@@ -70,9 +70,6 @@
 
 class QDialog;
 class QWidget;
-namespace BotReaders {
-struct TProfile;
-}
 class TIniFile;
 class TModWindow;
 struct TModRow;
@@ -197,6 +194,11 @@ struct TModTraits {
     // What the core's shared routines need to know of the mod (model storage, pictures, maps,
     // launch); put on the mod's row when it registers. Its OwnModelFolder follows Models.
     TModProfile Profile;
+    // The window's random and default entries beyond the skill slider's "Default" (0, which
+    // the template knows): a chooser's random class and the side "Auto", by the add-line field
+    // each fills and the value the bot record keeps for it. The launch writes each as the bot
+    // program's own value for it (BotReaders::TProfile).
+    BotReaders::TWindowChoices Choices;
     // liblist.gam's values, where the mod's file has the common shape (LiblistLines writes them;
     // left empty, the file holds only the gamedll line).
     ModWriters::TLiblist Liblist;

@@ -185,6 +185,9 @@ ModWriters::TFillOptions TModLogic::ReaderOptions(const TBotFileContext& c) cons
     options.ModelDefault = m_traits.DefaultModel;
     const TModRow* row = Row();
     options.NumberedModels = row && row->Profile.ModelStorage != TModelStorage::Name;
+    options.Choices = m_traits.Choices;
+    if (BotSkillLow() == 0)
+        options.Choices.append({QStringLiteral("<skill>"), QStringLiteral("0"), BotReaders::TChoiceKind::DefaultSkill});
     return options;
 }
 
@@ -249,7 +252,7 @@ bool TModLogic::WriteBotCfg(QString& error)
     }
     bool written = true;
     WithBotFileContext([&](const QString& path, const TBotFileContext& c) {
-        written = ModWriters::WriteFile(path, WrittenBotFileLines(c), error) &&
+        written = ModWriters::WriteBotFile(path, WrittenBotFileLines(c), *c.Reader, error) &&
                   (!m_traits.ExecBind || AppendExecBind(c.Mods, c.Section, error));
     });
     return written;

@@ -193,10 +193,16 @@ QStringList FillTemplate(const QString& templ, const TPlaceholderTable& table,
             v = store.ReadString(section, p.Key, p.Default);
         else
             v = p.Default;
-        if (p.Number)
-            v = NumberOr(v, p.Default);
-        if (p.Convert)
-            v = p.Convert(v, botNumber);
+        if (const QString own = options.Reader ? BotReaders::Chosen(*options.Reader, options.Choices, p.Name, v)
+                                               : QString();
+            !own.isNull()) {
+            v = own;
+        } else {
+            if (p.Number)
+                v = NumberOr(v, p.Default);
+            if (p.Convert)
+                v = p.Convert(v, botNumber);
+        }
         v = ReaderValue(p, v, options);
         // A value never breaks the line it is put in.
         v.remove(QLatin1Char('\r'));
@@ -422,6 +428,23 @@ bool WriteFile(const QString& path, const QStringList& lines, QString& error)
         // The file layer's reason already names the file ("Can't write <file>: ...").
         error = why.isEmpty() ? QStringLiteral("Can't write ") + QDir::toNativeSeparators(path) +
                                     QStringLiteral(".")
+                              : why + QStringLiteral(".");
+        return false;
+    }
+    return true;
+}
+
+bool WriteBotFile(const QString& path, const QStringList& lines, const BotReaders::TProfile& reader,
+                  QString& error)
+{
+    if (!reader.LfLineEnds)
+        return WriteFile(path, lines, error);
+    const QString file = FileSys::Resolve(path);
+    QString why;
+    if (!FileSys::WriteBytes(file, FileSys::Encode(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'),
+                                                   FileSys::TEncoding::Utf8),
+                             &why)) {
+        error = why.isEmpty() ? QStringLiteral("Can't write ") + QDir::toNativeSeparators(file) + QStringLiteral(".")
                               : why + QStringLiteral(".");
         return false;
     }

@@ -2,6 +2,8 @@
 // The launch writers' shared parts: liblist.gam from a mod's literal lines, the bot file's
 // skeleton, the addbot placeholder filler and the key-bind lines. They work from files only, so
 // a launch needs no open mod window.
+#include "mods/common/BotReaders.h"
+
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -10,9 +12,6 @@
 
 class TIniFile;
 struct TBot;
-namespace BotReaders {
-struct TProfile;
-}
 
 namespace ModWriters {
 
@@ -109,6 +108,9 @@ struct TFillOptions {
     QString ModelDefault;
     // The models are numbers (a class, a list index), not folder names.
     bool NumberedModels = false;
+    // The window's random and default entries: a field holding one is written as the reader's
+    // own value for it where the reader has one, the mod's conversion left out.
+    BotReaders::TWindowChoices Choices;
 };
 
 // One bot's entry. The template is read once, left to right: each placeholder of the table is
@@ -189,5 +191,8 @@ bool RewriteConfigLines(const QString& path, const std::function<bool(const QStr
 // Writes lines to path through UInit::OutFile (CR LF, atomically). False with a message naming
 // the file in error; the file then keeps its old contents.
 bool WriteFile(const QString& path, const QStringList& lines, QString& error);
+// A bot program's file: as WriteFile, with LF line ends where its reader strips LF alone.
+bool WriteBotFile(const QString& path, const QStringList& lines, const BotReaders::TProfile& reader,
+                  QString& error);
 
 } // namespace ModWriters

@@ -236,6 +236,8 @@ TCstrike::TCstrike()
                  .OutsideBotEditor = true, .MapConfig = true, .MapConfigMarks = true, .MapConfigOpens = true,
                  .ExecBind = true, .ChatChooserFolder = "plbot\\",
                  .Profile = {.ModelStorage = TModelStorage::Index, .PictureFolder = "cs\\", .SidePictures = true},
+                 // "<Random Model>", the first of each side's models, and the side "Auto".
+                 .Choices = {BotReaders::RandomEntry("<model>", "0"), BotReaders::AutoSide("0")},
                  .TemplateControls = {
                      {.Name = "Label86", .As = "Lab_spawnbot"},
                      {.Name = "LabelDefSkill", .As = "Label86"},

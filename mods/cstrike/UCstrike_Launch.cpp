@@ -263,16 +263,9 @@ QStringList TCstrike::LiblistLines(const QString& dll) const
 ModWriters::TPlaceholderTable TCstrike::Placeholders(const QString& skillKey) const
 {
     // The name rule of the bot program read: RealBot's command goes through the console.
-    ModWriters::TPlaceholderTable table = EntryPlaceholders(skillKey, EngineReadsBotLines());
-    // A bot left at "Default" (skill 0) is meant to play at RealBot's own level: 0 is its best
-    // skill, and -1 tells it to draw one from its own range.
-    if (UInit::SelectedBot == RealBot)
-        ModWriters::SetConvert(table, QStringLiteral("<skill>"), [](const QString& skill, int) {
-            const QString level = ModWriters::NumberOr(skill, QStringLiteral("1"));
-            return level == QLatin1String("0") ? QStringLiteral("-1") : level;
-        });
-    // P.O.D.Bot's range (no bot at all for a skill outside 0..100) is its reader's (BotReaders).
-    return table;
+    // RealBot's "Default" skill, P.O.D.Bot's range (no bot at all for a skill outside 0..100),
+    // random model and side are their readers' (BotReaders).
+    return EntryPlaceholders(skillKey, EngineReadsBotLines());
 }
 
 ModWriters::TFillOptions TCstrike::FillOptions() const

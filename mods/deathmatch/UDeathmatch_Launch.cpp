@@ -5,6 +5,7 @@
 #include "core/UInit.h"
 #include "core/UQOR.h"
 #include "mods/common/BotProperties.h"
+#include "mods/common/BotReaders.h"
 #include "mods/common/HpbBot.h"
 #include "mods/common/Jumbot.h"
 #include "mods/common/ModCvars.h"
@@ -255,20 +256,7 @@ bool TDeathmatch::WriteBotCfg(QString& error)
     int spawn = 0;
     WithBotFileContext([&](const QString& file, const TBotFileContext& context) {
         spawn = context.SpawnBot;
-        const QStringList lines = WrittenBotFileLines(context);
-        if (section == QStringLiteral("RCBot")) {
-            // RCBot's reader strips LF only: a CR would end up in every command it reads.
-            QString why;
-            if (!FileSys::WriteBytes(FileSys::Resolve(file),
-                                     FileSys::Encode(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'),
-                                                     FileSys::TEncoding::Utf8),
-                                     &why)) {
-                error = why.isEmpty() ? QStringLiteral("Can't write ") + Shown(file) + QStringLiteral(".") : why;
-                written = false;
-            }
-        } else {
-            written = ModWriters::WriteFile(file, lines, error);
-        }
+        written = ModWriters::WriteBotFile(file, WrittenBotFileLines(context), BotReaders::For(section), error);
     });
     if (!written)
         return false;

@@ -245,23 +245,6 @@ bool TDMC::WriteBotCfg(QString& error)
 {
     if (!TModLogic::WriteBotCfg(error))
         return false;
-    const TIniFile mods(ModsIniPath());
-    const QString file = FileSys::Resolve(FileSys::JoinPath(
-        ModDir(), mods.ReadString(UInit::SelectedBot, QStringLiteral("botfile"), QStringLiteral("bot.cfg"))));
-    if (IsBot("RCBot")) {
-        // RCBot's reader strips LF only: a CR would end up in every command it reads.
-        QFile f(file);
-        QByteArray bytes;
-        if (f.open(QIODevice::ReadOnly))
-            bytes = f.readAll();
-        f.close();
-        bytes.replace("\r\n", "\n");
-        QString why;
-        if (!FileSys::WriteBytes(file, bytes, &why)) {
-            error = why.isEmpty() ? QStringLiteral("Can't write ") + QDir::toNativeSeparators(file) : why;
-            return false;
-        }
-    }
     if (IsBot("Parabot")) {
         const TIniFile store(BotsIniPath());
         return Parabot::WriteCfg(FileSys::JoinPath(UInit::HLPath, QStringLiteral("Parabot\\dmc\\parabot.cfg")), store,

@@ -39,6 +39,8 @@ TModTraits DodTraits()
     s.ClassesPerSide = true;
     s.Profile.PictureFolder = QStringLiteral("dod\\");
     s.Profile.SidePictures = true;
+    // "<Random Class>", the last of each side's four classes, and the side "Auto".
+    s.Choices = {BotReaders::RandomEntry("<model>", "5"), BotReaders::AutoSide("0")};
     // No waypoint marks; with "waypt" set, a map without that waypoint file is not offered.
     s.WaypointKey = QString();
     s.RequiredWaypointKey = QStringLiteral("waypt");

@@ -50,6 +50,8 @@ TModTraits FirearmsTraits()
     s.MapConfig = true;
     s.MapConfigMarks = true;
     s.MapConfigOpens = true;
+    // "< Random Weapon >", the first weapon, and the side "Auto".
+    s.Choices = {BotReaders::RandomEntry("<weapon>", "0"), BotReaders::AutoSide("0")};
     s.TemplateControls = {
         {.Name = "FA_defskill", .As = "FA_Defskill"},
         {.Name = "FA_Botskill", .As = "FA_botskill"},

@@ -42,6 +42,7 @@ TModTraits FrontlineTraits()
     s.ClassNames = {QStringLiteral("Recon"), QStringLiteral("Assault"), QStringLiteral("Support")};
     s.Profile.PictureFolder = QStringLiteral("flf\\");
     s.Profile.SidePictures = true;
+    s.Choices = {BotReaders::AutoSide("0")};
     // "optwaypt" marks a map; with "waypt" set, a map without that waypoint file is not offered.
     s.WaypointKey = QStringLiteral("optwaypt");
     s.RequiredWaypointKey = QStringLiteral("waypt");

@@ -35,6 +35,8 @@ TModTraits GlobalTraits()
     s.DefaultsEmptyMapCycle = true;
     s.Profile.PictureFolder = QStringLiteral("Global\\");
     s.Profile.SidePictures = true;
+    // "<Random class>", the sixth class, and the side "Auto".
+    s.Choices = {BotReaders::RandomEntry("<model>", "6"), BotReaders::AutoSide("0")};
     s.TemplateControls = {
         // The default-skill slider's end labels, under the names its window gives them.
         {.Name = "Label13", .As = "Label2"},

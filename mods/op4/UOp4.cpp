@@ -65,6 +65,9 @@ TModTraits Op4Traits()
     // The built-in maps need no file: offered and kept in the cycle by name.
     for (const QString& map : BuiltInMaps())
         p.ListedStockMaps << map.left(map.size() - 4);
+    // Capture the Flag's "<Random Model>", the seventh of each side's models (kept from 0), and
+    // the side "Auto".
+    s.Choices = {BotReaders::RandomEntry("<ctfmodel>", "6"), BotReaders::AutoSide("3")};
     s.TemplateControls = {
         {.Name = "OF_Teamplay", .As = "OF_Gametype"},
         {.Name = "OF_Botskill", .As = "Of_Botskill"},
@@ -527,7 +530,12 @@ QStringList TOp4::BotFileLines(const TBotFileContext& c) const
     ModWriters::TPlaceholderTable table{
         {QStringLiteral("<team>"), QStringLiteral("team"), QStringLiteral("3"),
          inList(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3"))},
-        {QStringLiteral("<model>"), QStringLiteral("modele"), QStringLiteral("gordon"), {}},
+        // A model the fixed list lacks is written as the default one, as every mod writes a model
+        // it lacks; a listed one as stored (the bot programs lower-case it).
+        {QStringLiteral("<model>"), QStringLiteral("modele"), QStringLiteral("gordon"),
+         [this](const QString& v, int) {
+             return Models().contains(v.trimmed(), Qt::CaseInsensitive) ? v.trimmed() : Traits().DefaultModel;
+         }},
         {QStringLiteral("<ctfmodel>"), QStringLiteral("ctfmodele"), QStringLiteral("0"),
          [](const QString& v, int) { return QString::number(NumberOr(v, QStringLiteral("0")).toInt() + 1); }},
         {QStringLiteral("<name>"), QStringLiteral("nom"), QStringLiteral("NewBot"),

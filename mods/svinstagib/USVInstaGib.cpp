@@ -203,10 +203,11 @@ QStringList TSVInstaGib::BotFileTrailer(const TBotFileContext& c) const
 {
     if (c.Section != QLatin1String("SV Bot"))
         return TModLogic::BotFileTrailer(c);
-    // The first bot's name as its entry wrote it (cleaned the same way).
+    // The first bot's name as its entry wrote it: the bot as the window shows it, as the bot
+    // program takes it.
     QString name;
     if (c.SpawnBot >= 1 && c.Template.contains(QLatin1String("<name>")))
-        name = ModWriters::FillTemplate(QStringLiteral("<name>"), Placeholders(c.SkillKey), c.Store, 1).join(QString());
+        name = BotEntry(c, QStringLiteral("<name>"), BoundPlaceholders(c.SkillKey), ReaderOptions(c), 1).join(QString());
     return {QStringLiteral("kick (1)") + name};
 }
 

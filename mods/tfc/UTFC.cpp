@@ -47,6 +47,8 @@ TModTraits TfcTraits()
     s.ClassNames = ClassNames();
     s.Profile.PictureFolder = QStringLiteral("tfc\\");
     s.Profile.SidePictures = true;
+    // "<Random Class>", the tenth class, and the side "Auto".
+    s.Choices = {BotReaders::RandomEntry("<model>", "10"), BotReaders::AutoSide("0")};
     // "optwaypt" marks a map; "waypt", where a bot section sets it, hides maps without one.
     s.WaypointKey = QStringLiteral("optwaypt");
     s.RequiredWaypointKey = QStringLiteral("waypt");

@@ -32,6 +32,7 @@ TModTraits WizwarsTraits()
     s.ClassNames = Classes();
     s.Profile.PictureFolder = QStringLiteral("Wizwars\\");
     s.Profile.WindowAtMainCorner = true;
+    s.Choices = {BotReaders::AutoSide("0")};
     s.Liblist = {.Header = {"// Wizard Wars liblist.gam", "// Wizard Wars (c) 2001 the Wizard Wars team",
                             "// Wizard Wars is a mod by the Wizard Wars team", ""},
                  .Game = "Wizard Wars", .UrlInfo = "www.wizardwars.net", .UrlDl = {"", " // Downloading URL"},

@@ -3,6 +3,7 @@
 // the damaged-store cases.
 #include "mods/common/ButtonRounds.h"
 #include "mods/common/ModFixture.h"
+#include "mods/common/ReaderModel.h"
 
 #include "mods/action/UAction.h"
 #include "mods/action/UFAction.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <functional>
+#include <QMap>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -203,8 +205,10 @@ TEST_F(ActionTest, FromTheMainWindowThroughApplyAndLaunch)
     EXPECT_EQ(ModBytes(QStringLiteral("botinfo/NewBot.bif")),
               CrlfLines(Bif("NewBot", "arnie", "90", "30", 0, "90", "0", "1", "0", "0", "1", "0", "12", "0",
                        {{}, {}, {"Cover me!", "Need help"}})));
+    // A bot the store lacks is written as the window reads one: its distance row reads a missing
+    // key as 1.
     EXPECT_EQ(ModBytes(QStringLiteral("botinfo/NewBot2.bif")),
-              CrlfLines(Bif("NewBot2", "arnie", "90", "1", 0, "90", "0", "0.6", "1", "0", "1", "0", "0", "0", {})));
+              CrlfLines(Bif("NewBot2", "arnie", "90", "1", 0, "90", "1", "0.6", "1", "0", "1", "0", "0", "0", {})));
 }
 
 // ---------------------------------------------------------------- chat text and store sections
@@ -287,6 +291,47 @@ TEST_F(ActionTest, IntelligenceAndReflexesStayWithinWhatTheBotReads)
                                                         1, QStringLiteral("A"), QStringLiteral("5"));
         EXPECT_TRUE(lines.contains(QStringLiteral("intlevel=%1").arg(c.IntLevel))) << c.Skill;
         EXPECT_TRUE(lines.contains(QStringLiteral("reflex=") + QString::fromLatin1(c.ReflexText))) << c.Reflex;
+    }
+}
+
+// A .bif's fields as the mod's bot reads them ("key=value" lines, comments aside): each one the
+// window shows for a hand-edited store. The model is a folder the mod has, within what the bot
+// programs load (bots.md); a number outside its row's range at the nearer end; a favourite that
+// names no item the random one (0).
+TEST_F(ActionTest, BotInfoFilesWriteEveryFieldAsTheWindowShowsIt)
+{
+    struct TCase {
+        const char* Key;
+        const char* Stored;
+        const char* Written;
+    } cases[] = {
+        {"modele", "big guy", "arnie"},
+        {"modele", "abcdefghijabcdefghijabcdefghijabcdefghij", "arnie"},
+        {"modele", "nosuchmodel", "arnie"},
+        {"modele", "BOND", "bond"},
+        {"accuracy", "500", "100"},
+        {"fov", "0", "1"},
+        {"yawspeed", "abc", "90"},
+        {"candive", "7", "1"},
+        {"favweapon", "8", "0"},
+        {"favuniqueweapon", "14", "14"},
+        {"favspecial", "-3", "0"},
+    };
+    const QString path = Env.ModFile(QStringLiteral("botinfo/Alpha.bif"));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + "=" + c.Stored);
+        WriteStore(QByteArray("[Default]\r\nnumbot=1\r\nSpawnbot=1\r\n[Bot 1]\r\nnom=Alpha\r\n") + c.Key + "=" +
+                   c.Stored + "\r\n");
+        QString error;
+        ASSERT_TRUE(RunWriters(error)) << error.toStdString();
+        QMap<QString, QString> fields;
+        for (const QString& line : QString::fromUtf8(TModTestEnv::Read(path)).split(QStringLiteral("\r\n")))
+            if (!line.startsWith(QLatin1String("//")) && line.contains(QLatin1Char('=')))
+                fields.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+        const QString key = QString::fromLatin1(c.Key) == QLatin1String("modele") ? QStringLiteral("model")
+                                                                                 : QString::fromLatin1(c.Key);
+        EXPECT_EQ(fields.value(key), QString::fromLatin1(c.Written));
+        EXPECT_TRUE(ReaderModel::LoadableModel(fields.value(QStringLiteral("model")))) << fields.value("model").toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "mods/common/ModTestEnv.h"
 #include "mods/common/EveryMod.h"
 #include "mods/common/EveryModTree.h"
+#include "mods/common/ReaderModel.h"
 
 #include "core/UInitMain.h"
 #include "core/UQOR_Launch.h"
@@ -45,6 +46,7 @@
 namespace {
 
 using namespace EveryMod;
+using namespace ReaderModel;
 
 // A row the store keeps as a number: a flag is one too, stored 0/1 and written so to the bot
 // programs.
@@ -685,56 +687,6 @@ TEST_P(ModContract, AStoredStartMapIsCheckedBeforeAnyFileIsWritten)
     }
 }
 
-// ---- What each bot program's reader takes (bots.md), for the written-fields table below.
-
-struct TReaderModel {
-    bool Range = false;   // false: the window's range (a program without public source)
-    int Low = 0;
-    int High = 0;
-    QVector<int> Keeps;   // values outside the range with a meaning of their own
-    QVector<int> Teams;   // P.O.D.Bot's sides
-    int ClassLow = INT_MIN;
-    int ClassHigh = INT_MAX;
-    bool Engine = false;  // the console reads the line
-};
-
-TReaderModel ReaderModel(const QString& bot)
-{
-    TReaderModel r;
-    if (QStringList{"HPB Bot", "FoxBot", "Akimbot", "OddBot", "TeamBot"}.contains(bot))
-        r = {true, 1, 5, {0}};
-    else if (bot == QLatin1String("JoeBot"))
-        r = {true, 1, 100, {0, -1}};
-    else if (bot == QLatin1String("RealBot:AI"))
-        r = {true, 0, 10, {-1}, {}, INT_MIN, INT_MAX, true};
-    else if (bot == QLatin1String("P.O.D.Bot"))
-        r = {true, 0, 100, {}, {1, 2, 5}, 1, 5};
-    return r;
-}
-
-// A line as the HPB-style readers split it: a run of blanks (or TABs) is one separator.
-QStringList ReaderFields(const QString& line)
-{
-    return line.split(QRegularExpression(QStringLiteral("[ \t]+")), Qt::SkipEmptyParts);
-}
-
-bool TakenName(const QString& name, bool engine)
-{
-    if (name.isEmpty() || name.size() > 30)
-        return false;
-    for (const QChar c : name)
-        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || QStringLiteral("\"';").contains(c) ||
-            (engine && QStringLiteral("(){},:").contains(c)))
-            return false;
-    return true;
-}
-
-bool LoadableModel(const QString& model)
-{
-    return !model.isEmpty() && model.toUtf8().size() <= 31 && TakenName(model.left(30), false) &&
-           !model.contains(QLatin1Char(' '));
-}
-
 // One store no window wrote: no team, class or model keys for some bots, skills beyond both ends
 // and letters, a 31-byte name and non-ASCII ones, a model with a blank, one of 40 bytes and one
 // with a non-ASCII letter.
@@ -832,41 +784,22 @@ TEST_P(ModContract, EveryWrittenBotFieldIsTheShownValueAndOneItsReaderTakes)
         if (!templ.contains(QLatin1String("<name>")) || templ.contains(QLatin1String("<CR>")))
             continue;   // the program names its bots itself
 
-        const TReaderModel reader = ReaderModel(bot);
-        const QStringList fields = ReaderFields(templ);
-        const QString rel = mods.ReadString(bot, QStringLiteral("botfile"), QStringLiteral("bot.cfg"))
-                                .replace(QLatin1Char('\\'), QLatin1Char('/'));
-        // The folder the launch wrote to (a bot program may move the mod's folder: HL Deathmatch's "path").
-        const QString file = QDir::cleanPath(FileSys::Resolve(Row().Dir) + QLatin1Char('/') + rel);
+        const TReaderModel reader = ReaderOf(bot);
+        const TTemplateFields fields(templ);
+        const QString file = BotFile(Row(), bot);
         const QStringList lines = QString::fromUtf8(TModTestEnv::Read(file)).split(QStringLiteral("\r\n"));
         auto fail = [&](const char* field, const QString& written, const QString& seen) {
             return GetParam().toStdString() + " / " + bot.toStdString() + ": " + field + " written \"" +
                    written.toStdString() + "\", shown \"" + seen.toStdString() + "\"";
         };
-        // A placeholder's field, and its value in a written line (the template's own text around
-        // it in the same field taken off: "=<name>").
-        auto fieldOf = [&fields](const QString& placeholder) -> qsizetype {
-            for (qsizetype i = 0; i < fields.size(); ++i)
-                if (fields[i].contains(placeholder))
-                    return i;
-            return -1;
-        };
+        auto fieldOf = [&fields](const QString& placeholder) { return fields.FieldOf(placeholder); };
         auto valueOf = [&fields](const QStringList& got, qsizetype i, const QString& placeholder) {
-            const qsizetype p = fields[i].indexOf(placeholder);
-            QString v = got[i];
-            if (v.startsWith(fields[i].left(p)))
-                v = v.mid(p);
-            const QString tail = fields[i].mid(p + placeholder.size());
-            if (!tail.isEmpty() && v.endsWith(tail))
-                v.chop(tail.size());
-            return v;
+            return fields.ValueOf(got, i, placeholder);
         };
-        const QString head = fields[0].left(fields[0].indexOf(QLatin1Char('<')));
         int checked = 0;
         for (const QString& line : lines) {
             const QStringList got = ReaderFields(line);
-            if (got.isEmpty() || line.startsWith(QLatin1Char('#')) ||
-                !(fields[0].contains(QLatin1Char('<')) ? got[0].startsWith(head) : got[0] == fields[0]))
+            if (line.startsWith(QLatin1Char('#')) || !fields.IsItsLine(got))
                 continue;
             if (line.startsWith(QLatin1String("botskill "))) {
                 if (reader.Range && shownDefaultSkill >= 0) {
@@ -878,7 +811,7 @@ TEST_P(ModContract, EveryWrittenBotFieldIsTheShownValueAndOneItsReaderTakes)
             }
             // Every field where the template has it: an empty one, or one with a blank, would
             // move every later argument one place left.
-            ASSERT_EQ(got.size(), fields.size()) << fail("line", line, templ);
+            ASSERT_EQ(got.size(), fields.Fields.size()) << fail("line", line, templ);
             const QString name = valueOf(got, fieldOf(QStringLiteral("<name>")), QStringLiteral("<name>"));
             const auto it = std::find_if(shown.cbegin(), shown.cend(), [&](const TShownBot& b) { return b.Name == name; });
             EXPECT_TRUE(TakenName(name, reader.Engine)) << fail("name", name, QString());
@@ -890,8 +823,8 @@ TEST_P(ModContract, EveryWrittenBotFieldIsTheShownValueAndOneItsReaderTakes)
                 const int skill = v.toInt(&ok);
                 EXPECT_TRUE(ok) << fail("skill", v, QString::number(it->Skill));
                 int want = it->Skill;
-                if (bot == QLatin1String("RealBot:AI") && want == 0)
-                    want = -1;   // "Default": RealBot draws one of its own
+                if (want == 0 && !reader.DefaultSkill.isEmpty())
+                    want = reader.DefaultSkill.toInt();   // "Default": the reader's own
                 if (reader.Range && !reader.Keeps.contains(want))
                     want = qBound(reader.Low, want, reader.High);
                 EXPECT_EQ(skill, want) << fail("skill", v, QString::number(it->Skill));

@@ -164,8 +164,10 @@ TEST_F(CstrikeLaunch, PodBotFilesByteForByte)
                     "botsfollowuser 2", "detailnames on", "inhumanturns on", "collectexperience off",
                     "shootthruwalls off", "usespeech on", "botvotekick off", "botspray off",
                     "maxweaponpickup 3", "timer_sound 1.0", "timer_pickup 0", "timer_grenade 0.5",
-                    "omg imonmars", "omg imstoned", "addbot 55 5 2 Alpha", "addbot 90 2 1 Bravo",
-                    "addbot 0 5 1 NewBot"}));
+                    "omg imonmars", "omg imstoned", "addbot 55 5 2 Alpha",
+                    // "<Random Model>" (0, also what a bot the store lacks shows) is P.O.D.Bot's
+                    // random class.
+                    "addbot 90 2 5 Bravo", "addbot 0 5 5 NewBot"}));
 }
 
 TEST_F(CstrikeLaunch, PodBotTimerWithoutANumberIsLeftToTheBot)
@@ -225,8 +227,9 @@ TEST_F(CstrikeLaunch, DefaultSkillBotLeavesTheLevelToTheBotProgram)
         const char* BotFile;   // below the Half-Life folder
         const char* Entry;
     } cases[] = {
-        // P.O.D.Bot makes no bot of a skill outside 0..100: its "Default" is written as stored.
-        {UCstrike::PodBot, "skill100", "cstrike/PODBot/podbot.cfg", "addbot 0 5 1 Zed"},
+        // P.O.D.Bot makes no bot of a skill outside 0..100: its "Default" is written as stored;
+        // "<Random Model>" is its random class, 5.
+        {UCstrike::PodBot, "skill100", "cstrike/PODBot/podbot.cfg", "addbot 0 5 5 Zed"},
         {UCstrike::RealBot, "skill10", "realbot/bot.cfg", "realbot add 5 -1 0 Zed"},
         {UCstrike::JoeBot, "skill100", "cstrike/joebot/bot.cfg", "addbot 5 0 Zed 0"},
     };

@@ -1,6 +1,7 @@
 // Opposing Force's bot file and parabot.cfg from the files alone: the template of the game type,
 // every placeholder filled as the bot programs read it, and what a short or damaged store gives.
 #include "mods/common/ModTestEnv.h"
+#include "mods/common/ReaderModel.h"
 
 #include "mods/op4/UOp4.h"
 
@@ -48,6 +49,44 @@ TEST(Op4Launch, TheTemplateIsFilledAsTheBotProgramsReadIt)
             Launch(env, QByteArray("[TeamBot]\r\naddbot=") + c.Template + "\r\n",
                    "[Default]\r\nnumbot=1\r\nspawnbot=1\r\n" + c.Default + c.Bot);
         EXPECT_EQ(file, Crlf({(QByteArray("# ") + c.Template).constData(), "pause 3", "", " ", c.Line}));
+    }
+}
+
+// The shipped deathmatch lines of every bot program with a model, read back as the HPB-style
+// readers split them: a model the mod's list lacks (or none the programs can load) is the default
+// model, as every mod writes it; a listed one is that model, whatever its case.
+TEST(Op4Launch, AModelTheListLacksIsWrittenAsTheDefaultModel)
+{
+    const struct {
+        const char* Stored;
+        const char* Model;   // as the readers look it up (lower-cased)
+    } cases[] = {
+        {"nosuchmodel", "gordon"},
+        {"my model", "gordon"},
+        {"abcdefghijabcdefghijabcdefghijabcdefghij", "gordon"},
+        {"", "gordon"},
+        {"OTIS", "otis"},
+    };
+    for (const char* bot : {"HPB Bot", "Akimbot", "TeamBot"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(bot) + ": " + c.Stored);
+            TModTestEnv env(QStringLiteral("Op4"), QStringLiteral("gearbox"), QString::fromLatin1(bot));
+            env.Program.AddFile(QStringLiteral("Bots/OF_Bots.ini"),
+                                QByteArray("[Default]\r\nnumbot=1\r\nspawnbot=1\r\n[Bot 1]\r\nnom=Ann\r\nmodele=") +
+                                    c.Stored + "\r\nskill=2\r\n");
+            TIniFile::FlushCache();
+            QString error;
+            ASSERT_TRUE(UOp4::Logic().WriteBotCfg(error)) << error.toStdString();
+            QStringList fields;
+            for (const QString& line : QString::fromUtf8(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))))
+                                           .split(QStringLiteral("\r\n")))
+                if (line.startsWith(QLatin1String("addbot ")))
+                    fields = ReaderModel::ReaderFields(line);
+            ASSERT_EQ(fields.size(), 4) << fields.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(ReaderModel::LoadableModel(fields[1])) << fields[1].toStdString();
+            EXPECT_EQ(fields[1].toLower(), QString::fromLatin1(c.Model));
+            EXPECT_EQ(fields[2], QStringLiteral("Ann"));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // launch write; the game type and the number of teams; its own bot records; the bot file's
 // variations and the damaged-store cases.
 #include "mods/common/ModFixture.h"
+#include "mods/common/ReaderModel.h"
 
 #include "mods/common/TeamPanel.h"
 #include "mods/rocket/UFRocket.h"
@@ -23,6 +24,15 @@
 
 namespace {
 
+// RCBot's reader strips LF only: its lines end in LF alone.
+QByteArray Lf(std::initializer_list<const char*> lines)
+{
+    QByteArray bytes;
+    for (const char* line : lines)
+        bytes += QByteArray(line) + '\n';
+    return bytes;
+}
+
 class RocketTest : public TModFixture<TFRocket> {
 protected:
     RocketTest() : TModFixture(QStringLiteral("Rocket"), QStringLiteral("rockcrowbar"), QStringLiteral("RCBot"),
@@ -37,6 +47,8 @@ protected:
         TIniFile::FlushCache();
     }
     QByteArray ModBytes(const char* name) const { return TModTestEnv::Read(Env.ModFile(QString::fromLatin1(name))); }
+    QByteArray RcBotConfig() const { return TModTestEnv::Read(Env.HL.Path(QStringLiteral("rcbot/bot_config.ini"))); }
+
     static void Choose(QComboBox* c, int index)
     {
         c->setCurrentIndex(index);
@@ -123,22 +135,43 @@ TEST_F(RocketTest, FromTheMainWindowThroughApplyAndLaunch)
                     "url_dl \"www.planethalflife.com/rocketcrowbar\"", "rl_dl \"\"", "version \"19\"",
                     "size \"712774\"", "svonly \"1\"", "cldll \"0\"", "//#mpentity \"info_player_deathmatch\"",
                     "//#gamedll \"dlls\\rc.dll\"", "gamedll \"..\\rcbot\\dlls\\rcbot.dll\""}));
-    EXPECT_EQ(ModBytes("bot.cfg"),
-              Crlf({"# rcbot addbot", "pause 2", "", "botskill 1", " ", "sv_pregameobserver 1",
-                    "botdontshootsci 0", "use_satchels 0", "use_tripmines 0", "tripmine_percent 50",
-                    "allow_spammers 0", "spammer_percent 10", "matrix_mode", "bot_chat_percent 30",
-                    "bot_break_objects 1", "use_astar 1", "min_bot_skill 1", "max_bot_skill 5",
-                    "bot_shoot_impailers 1", "waypoint update", "rcbot addbot", "rcbot addbot",
-                    "rcbot addbot", "exec autoexec.cfg"}));
+    // RCBot reads its bots from its own folder, not the mod's.
+    EXPECT_EQ(RcBotConfig(),
+              Lf({"# rcbot addbot", "pause 2", "", "botskill 1", " ", "sv_pregameobserver 1",
+                  "botdontshootsci 0", "use_satchels 0", "use_tripmines 0", "tripmine_percent 50",
+                  "allow_spammers 0", "spammer_percent 10", "matrix_mode", "bot_chat_percent 30",
+                  "bot_break_objects 1", "use_astar 1", "min_bot_skill 1", "max_bot_skill 5",
+                  "bot_shoot_impailers 1", "waypoint update", "rcbot addbot", "rcbot addbot",
+                  "rcbot addbot", "exec autoexec.cfg"}));
+    EXPECT_FALSE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("bot.cfg"))));
 }
 
 // ---------------------------------------------------------------- the bot file
+
+// RCBot reads rcbot/bot_config.ini below Half-Life, stripping LF alone: every spawned bot is an
+// "rcbot addbot" command it reads whole, and nothing is left in the mod's folder for it.
+TEST_F(RocketTest, RCBotReadsEverySpawnedBotFromItsOwnFile)
+{
+    UInit::SelectedBot = URocket::RCBot;
+    WriteStore("[Default]\r\nspawnbot=3\r\nnumbot=1\r\n[Bot 1]\r\nnom=Alpha\r\nmodele=barney\r\n");
+    QString error;
+    ASSERT_TRUE(RunWriters(error)) << error.toStdString();
+    const QStringList lines = ReaderModel::LfReaderLines(RcBotConfig());
+    int bots = 0;
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(QLatin1Char('\r'))) << line.toStdString();
+        bots += ReaderModel::ReaderFields(line) == QStringList{"rcbot", "addbot"};
+    }
+    EXPECT_EQ(bots, 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("bot.cfg"))));
+}
 
 struct TBotFileCase {
     const char* Name;
     const char* Bot;
     QByteArray Store;
     QByteArray Expected;
+    const char* File = "rockcrowbar/bot.cfg";   // below Half-Life
 };
 
 class RocketBotFile : public RocketTest, public ::testing::WithParamInterface<TBotFileCase> {};
@@ -150,7 +183,7 @@ TEST_P(RocketBotFile, WritesWhatTheBotProgramReads)
     WriteStore(c.Store);
     QString error;
     ASSERT_TRUE(RunWriters(error)) << error.toStdString();
-    EXPECT_EQ(ModBytes("bot.cfg"), c.Expected);
+    EXPECT_EQ(TModTestEnv::Read(Env.HL.Path(QString::fromLatin1(c.File))), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,19 +195,21 @@ INSTANTIATE_TEST_SUITE_P(
                      Crlf({"# addbot <model> <name> <skill>", "pause 2", "", "botskill 2", " ",
                            "addbot barney Alpha 3", "addbot gordon NewBot 0"})},
         TBotFileCase{"RCBotKeysMissingTakeTheLaunchDefaults", "RCBot", "[Default]\r\nspawnbot=0\r\n",
-                     Crlf({"# rcbot addbot", "pause 2", "", "botskill 1", " ", "sv_pregameobserver 1",
-                           "botdontshootsci 0", "use_satchels 0", "use_tripmines 0", "tripmine_percent 50",
-                           "allow_spammers 0", "spammer_percent 50", "bot_chat_percent 8",
-                           "bot_break_objects 0", "use_astar 0", "min_bot_skill 1", "max_bot_skill 5",
-                           "bot_shoot_impailers 1", "waypoint update", "exec autoexec.cfg"})},
+                     Lf({"# rcbot addbot", "pause 2", "", "botskill 1", " ", "sv_pregameobserver 1",
+                         "botdontshootsci 0", "use_satchels 0", "use_tripmines 0", "tripmine_percent 50",
+                         "allow_spammers 0", "spammer_percent 50", "bot_chat_percent 8",
+                         "bot_break_objects 0", "use_astar 0", "min_bot_skill 1", "max_bot_skill 5",
+                         "bot_shoot_impailers 1", "waypoint update", "exec autoexec.cfg"}),
+                     "rcbot/bot_config.ini"},
         TBotFileCase{"RCBotLettersTakeTheLaunchDefaults", "RCBot",
                      "[Default]\r\nspawnbot=1\r\nskill5=x\r\ntripmine_percent=lots\r\nuse_astar=1\r\n"
                      "matrix_mode=yes\r\nbot_chat_percent=\r\n",
-                     Crlf({"# rcbot addbot", "pause 2", "", "botskill 1", " ", "sv_pregameobserver 1",
-                           "botdontshootsci 0", "use_satchels 0", "use_tripmines 0", "tripmine_percent 50",
-                           "allow_spammers 0", "spammer_percent 50", "bot_chat_percent 8",
-                           "bot_break_objects 0", "use_astar 1", "min_bot_skill 1", "max_bot_skill 5",
-                           "bot_shoot_impailers 1", "waypoint update", "rcbot addbot", "exec autoexec.cfg"})}),
+                     Lf({"# rcbot addbot", "pause 2", "", "botskill 1", " ", "sv_pregameobserver 1",
+                         "botdontshootsci 0", "use_satchels 0", "use_tripmines 0", "tripmine_percent 50",
+                         "allow_spammers 0", "spammer_percent 50", "bot_chat_percent 8",
+                         "bot_break_objects 0", "use_astar 1", "min_bot_skill 1", "max_bot_skill 5",
+                         "bot_shoot_impailers 1", "waypoint update", "rcbot addbot", "exec autoexec.cfg"}),
+                     "rcbot/bot_config.ini"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------- game type and teams

@@ -149,6 +149,8 @@ TEST_F(SVInstaGibTest, SVBotEndsItsFileWithTheKickLine)
         {"SV Bot", one, "kick (1)Alpha"},
         {"SV Bot", "[Default]\r\nspawnbot=0\r\n", "kick (1)"},
         {"SV Bot", "[Default]\r\nspawnbot=1\r\n[Bot 1]\r\nnom=Al\"pha;x\r\n", "kick (1)Alphax"},
+        // The bot its entry wrote, the name it was given there ("NewBot" for none).
+        {"SV Bot", "[Default]\r\nspawnbot=1\r\n[Bot 1]\r\nnom=\r\n", "kick (1)NewBot"},
         {"Other", one, "addbot gordon Alpha 2"},
     };
     for (const auto& c : cases) {
