@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -139,8 +140,9 @@ protected:
     }
 };
 
-// Random bots of the mod's own bot carry their model's name; another bot program's get a name of
-// bot_names.txt, a skill within its slider and its skills shown.
+// Random bots of the mod's own bot carry their model's name (with a number for a second bot of one
+// model); another bot program's get a name of bot_names.txt, a skill within its slider and its
+// skills shown.
 TEST_F(JudgementTest, RandomBotsAreNamedAfterTheirModelOnlyForTheModsOwnBot)
 {
     WriteStore("[Default]\r\nnumbot=0\r\n");
@@ -150,10 +152,14 @@ TEST_F(JudgementTest, RandomBotsAreNamedAfterTheirModelOnlyForTheModsOwnBot)
         for (int k = 0; k < 10; ++k)
             w->SBCreeRandomBot->click();
         for (const TBot& bot : UJudgement::Logic().Bots()) {
-            EXPECT_EQ(bot[0], bot[1]);
+            EXPECT_TRUE(bot[0] == bot[1] || QRegularExpression(QStringLiteral("^") + bot[1] + QStringLiteral("[0-9]+$"))
+                                                .match(bot[0])
+                                                .hasMatch())
+                << bot[0].toStdString() << " / " << bot[1].toStdString();
             EXPECT_EQ(bot[2], QStringLiteral("1"));
         }
-        EXPECT_EQ(w->botname->text(), w->botmodel->currentText());
+        EXPECT_TRUE(w->botname->text().startsWith(w->botmodel->currentText()));
+        EXPECT_EQ(UJudgement::Logic().SameNameBots(), QString());
     }
     OtherBot("maxskill=3\r\naddbot=add <name> <model> <skill>\r\n");
     auto w = Open();

@@ -103,10 +103,11 @@ TEST(WormsHLFromMainWindow, PickEditApplyAndLaunch)
                     "version \"Beta 1.3\"", "hlversion \"1106\"", "size \"41426944\"", "svonly \"0\"",
                     "nomodels \"1\"", "cldll \"1\"", "type \"multiplayer_only\"",
                     "mpentity \"info_player_deathmatch\"", "gamedll \"dlls\\akimbot.dll\""}));
-    // No skeleton; spawnbot 3 with two bots: the third entry takes the plain name, no skill.
+    // No skeleton; spawnbot 3 with two bots: the third entry takes the plain name with a number
+    // (the second bot has the plain one), no skill.
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"bot_chat_percent 10", "bot_taunt_percent 20", "bot_whine_percent 10",
-                    "addbot worm NewBotA 1", "addbot worm NewBot 4", "addbot worm NewBot 1",
+                    "addbot worm NewBotA 1", "addbot worm NewBot 4", "addbot worm NewBot2 1",
                     "disablebotwaypointmessage"}));
 }
 
