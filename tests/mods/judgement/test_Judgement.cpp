@@ -29,6 +29,14 @@ namespace {
 const QString kKey = QStringLiteral("Judgedm");
 const QString kFolder = QStringLiteral("judgedm");
 
+QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
 void AddTree(TModTestEnv& env)
 {
     env.HL.AddFile(kFolder + QStringLiteral("/dlls/judge.dll"), "MZ");
@@ -254,6 +262,25 @@ INSTANTIATE_TEST_SUITE_P(
                      Crlf({"# add <model> <name> <skill>", "pause 3", "", "botskill 1", " ",
                            "add Dredd Judge 0"})}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A bot takes its model's name as the model changes, with a number while another bot has that
+// name: the launch writes every name, so the window never makes two of one.
+TEST_F(JudgementTest, ABotNamedAfterAModelAnotherBotIsNamedAfterTakesANumber)
+{
+    WriteStore("[Default]\r\nnumbot=0\r\n");
+    auto w = Open();
+    w->SBCreeBot->click();
+    w->SBCreeBot->click();
+    EXPECT_EQ(Items(w->ListBot), (QStringList{"Dredd", "Dredd2"}));
+    w->SpeedButton14->click();   // the previous model
+    EXPECT_EQ(Items(w->ListBot), (QStringList{"Dredd", "Anderson"}));
+    w->ListBot->setCurrentRow(0);
+    w->ListBotClick();
+    w->SpeedButton14->click();
+    EXPECT_EQ(Items(w->ListBot), (QStringList{"Anderson2", "Anderson"}));
+    w->SpeedButton13->click();   // back to its own model, whose name is free again
+    EXPECT_EQ(Items(w->ListBot), (QStringList{"Dredd", "Anderson"}));
+}
 
 // The fall damage stays as read when the defaults are restored; a stored skill above the maximum
 // reads as the maximum.
