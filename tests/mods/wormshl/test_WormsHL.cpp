@@ -173,11 +173,12 @@ TEST_P(WormsBotFile, HoldsNoSkeleton)
     EXPECT_EQ(Launch(), GetParam().Expected);
 }
 
+// n bots the store does not hold, each under a name of its own: NewBot, NewBot2 ...
 QByteArray Entries(int n)
 {
     QByteArray out;
-    for (int i = 0; i < n; ++i)
-        out += "addbot NewBot 1\r\n";
+    for (int i = 1; i <= n; ++i)
+        out += "addbot NewBot" + (i > 1 ? QByteArray::number(i) : QByteArray()) + " 1\r\n";
     return out;
 }
 
