@@ -260,33 +260,30 @@ void StepBotModel(const QString& mode, QListWidget* list, QComboBox* chooser, QL
     MarkModified();
 }
 
-QString PickRandomBotName(QListWidget* list) {
+QString PickRandomBotName(QListWidget* list, const std::function<QString(const QString&)>& shownAs) {
     UInit::ReadBotNames();
-    QStringList names = UInit::Bot_Names;
+    QStringList names;
+    names.reserve(UInit::Bot_Names.size());
+    for (const QString& n : std::as_const(UInit::Bot_Names)) {
+        const QString shown = shownAs ? shownAs(n) : n;
+        if (!shown.trimmed().isEmpty())
+            names << shown;
+    }
+    if (names.isEmpty())
+        return QStringLiteral("NewBot");
     QSet<QString> used;
     if (list)
         for (int i = 0; i < list->count(); ++i)
-            used.insert(list->item(i)->text().trimmed());
+            used.insert(list->item(i)->text().trimmed().toLower());
 
     QRandomGenerator* random = QRandomGenerator::global();
-    while (!names.isEmpty()) {
-        const int r = static_cast<int>(random->bounded(names.size()));
-        const QString candidate = names[r];
-        if (candidate.trimmed().isEmpty() || used.contains(candidate.trimmed())) {
-            names.removeAt(r);
-            continue;
-        }
-        return candidate;
-    }
+    QStringList free;
+    for (const QString& n : std::as_const(names))
+        if (!used.contains(n.trimmed().toLower()))
+            free << n;
     // Every name is in use: a duplicate is better than no bot at all.
-    UInit::ReadBotNames();
-    QStringList any;
-    for (const QString& n : UInit::Bot_Names)
-        if (!n.trimmed().isEmpty())
-            any << n;
-    if (any.isEmpty())
-        return QStringLiteral("NewBot");
-    return any[static_cast<int>(random->bounded(any.size()))];
+    const QStringList& from = free.isEmpty() ? names : free;
+    return from[static_cast<int>(random->bounded(from.size()))];
 }
 
 void PickRandomBotName(QListWidget* list, QString& name) { name = PickRandomBotName(list); }

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -67,9 +68,11 @@ void SetBotParam2(QListWidget* list, QVector<TBot>& bots, const QString& text);
 void StepBotModel(const QString& mode, QListWidget* list, QComboBox* chooser, QLabel* picture,
                   QVector<TBot>& bots, int slot = 1);
 
-// A random name from AppPath\bot_names.txt that no list entry holds yet (compared trimmed); when
-// every name is in use, any name of the file; "NewBot" when the file yields no name at all.
-QString PickRandomBotName(QListWidget* list);
+// A random name from AppPath\bot_names.txt that no list entry holds yet (compared trimmed and
+// without regard to case, as two bots of one name are); when every name is in use, any name of
+// the file; "NewBot" when the file yields no name at all. With shownAs, the names of the file
+// are taken, and compared, as shownAs gives them (the name a window's list would show).
+QString PickRandomBotName(QListWidget* list, const std::function<QString(const QString&)>& shownAs = {});
 void PickRandomBotName(QListWidget* list, QString& name);
 
 // A random integer in low..high (both included); low when high is below low.

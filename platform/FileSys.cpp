@@ -1188,6 +1188,11 @@ bool WriteLines(const QString& path, const QStringList& lines, TEncoding encodin
         text += l;
         text += QStringLiteral("\r\n");
     }
+    return WriteText(path, text, encoding, error);
+}
+
+bool WriteText(const QString& path, const QString& text, TEncoding encoding, QString* error)
+{
     if (!ReadsBackAs(text, encoding)) {
         const bool mark = encoding == TEncoding::Utf8Bom || encoding == TEncoding::Latin1Bom
                           || text.startsWith(QChar(0xFEFF));

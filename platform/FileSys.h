@@ -181,6 +181,10 @@ bool ReadPlainFile(const QString& path, QByteArray& bytes);
 bool ReadLines(const QString& path, QStringList& lines, TEncoding* encoding = nullptr,
                QString* error = nullptr);
 
+// Writes text whole in encoding, atomically; where the encoding would not give the text back
+// (see WriteLines) it is written as UTF-8 instead, its byte order mark kept.
+bool WriteText(const QString& path, const QString& text, TEncoding encoding = TEncoding::Utf8,
+               QString* error = nullptr);
 // Writes lines, each followed by CR LF, atomically. Every line is the caller's new text, so
 // with a Latin-1 encoding text that would not read back the same (a character Latin-1 cannot
 // hold, or bytes that would read as UTF-8) is written as UTF-8 instead: nothing is lost and

@@ -28,6 +28,9 @@ public:
     void B_Edit_CancelClick();
 
 private:
+    // The memo as the file's text: the lines the user left alone with the ends they had.
+    QString SavedText() const;
+
     QLabel* m_hint = nullptr;
     QPlainTextEdit* m_memo = nullptr;
     QPushButton* m_cancel = nullptr;
@@ -36,4 +39,8 @@ private:
 
     QString m_path;
     FileSys::TEncoding m_encoding = FileSys::TEncoding::Utf8;
+    // The file's lines as loaded, each with the end it had ("\r\n", "\n", "\r", or "" for a last
+    // line without one): a save gives every line the user left alone its own end back.
+    QStringList m_lines;
+    QStringList m_ends;
 };

@@ -548,11 +548,7 @@ TBot TAction::NewBot(bool random)
         return bot;
     const auto draw = [](int low, int high) { return QString::number(UQOR::RandomInRange(low, high)); };
     // A name from the list keeps the rule every typed name keeps, file-name characters included.
-    QString name;
-    for (const QChar c : ModWriters::CleanBotName(UQOR::PickRandomBotName(w->ListBot), EngineReadsBotLines()))
-        if (!Traits().ForbiddenNameChars.contains(c))
-            name += c;
-    bot[0] = name.isEmpty() ? QStringLiteral("NewBot") : name;
+    bot[0] = w->PickRandomBotName();
     const int models = w->botmodel ? w->botmodel->count() : 0;
     if (models > 0)
         bot[1] = w->botmodel->itemText(UQOR::RandomInRange(0, models - 1));

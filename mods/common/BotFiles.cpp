@@ -71,6 +71,24 @@ QString SameNameMessage(const QStringList& names)
            QStringLiteral(": give each bot a name of its own.");
 }
 
+QString FreeName(const QString& name, const QStringList& taken)
+{
+    QSet<QString> used;
+    used.reserve(taken.size());
+    for (const QString& t : taken)
+        used.insert(t.trimmed().toLower());
+    const QString base = name.trimmed().isEmpty() ? QStringLiteral("NewBot") : name.trimmed();
+    if (!used.contains(base.toLower()))
+        return base;
+    // The list holds at most a few dozen bots: a free number comes long before the limit.
+    for (int n = 2;; ++n) {
+        const QString number = QString::number(n);
+        const QString made = base.left(ModWriters::MaxBotNameBytes - number.size()) + number;
+        if (!used.contains(made.toLower()))
+            return made;
+    }
+}
+
 QString DuplicateMessage(const QString& name, const QString& fileKind)
 {
     return QStringLiteral("Two bots are named \"") + name +

@@ -29,6 +29,12 @@ bool FindDuplicate(const QStringList& names, int& first, int& second);
 // and their places; "" when every name is its own. Every mod's save and launch refuse so.
 QString SameNameMessage(const QStringList& names);
 
+// A name of the program's making (a new bot, a drawn one, a bot a store counts but names
+// nowhere) that no name of taken holds yet, compared as above: name itself when it is free, else
+// name with the lowest number from 2 that is ("NewBot2"), name cut so the whole keeps the name
+// limit (ModWriters::MaxBotNameBytes). An empty name is made from "NewBot".
+QString FreeName(const QString& name, const QStringList& taken);
+
 // The error shown for two bots that would share one file ("a .bot file", "its bot-info file").
 QString DuplicateMessage(const QString& name, const QString& fileKind);
 

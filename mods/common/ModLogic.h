@@ -62,6 +62,7 @@
 #include "mods/common/ModView.h"
 #include "mods/common/ModWriters.h"
 
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -171,8 +172,9 @@ struct TModTraits {
     // Every bot of the mod's bot file joins the game: CheckConf refuses more bots than the
     // server leaves room for (AddbotFile::TooManyBots).
     bool EveryBotJoins = false;
-    // A bot is named after its model (its name field follows the model chooser): two bots of one
-    // model are two of one name, as the mod has them, and are not refused for it.
+    // A bot is named after its model (its name field follows the model chooser, not the
+    // keyboard); a second bot of one model takes the model's name with a number, as any name
+    // the program makes, so the names stay distinct as the launch writes them.
     bool NamesFollowModels = false;
     // Mods-file keys whose value shows the waypoint legend on the Maps page, even where no map
     // can carry the marker (a required extension only hides maps).
@@ -305,14 +307,29 @@ public:
     virtual bool CheckConf();
     // The refusal of two bots of one name in the window's list (BotFiles::SameNameMessage), or "".
     QString SameNameBots() const;
+    // The names of the window's list, in order.
+    QStringList ListedBotNames() const;
     // The row's CheckLaunch, before any launch writer: the bots of the stored bot store
     // (StoredBotNames) must have names of their own. False with the message Apply gives.
     virtual bool CheckLaunch(QString& error) const;
-    // The names of the bot store's bots as the window reads them (StoredBotName); none for a mod
+    // The names of the bot store's bots as the window reads them (StoreNames); none for a mod
     // whose launch writes no bot from a store of [Bot N] sections.
     QStringList StoredBotNames() const;
     // A [Bot N] name of the store as the window shows it: the one name rule applied.
     QString StoredBotName(const TIniFile& store, const QString& section) const;
+    // The names of the store's first count bots as the window shows them (StoredBotName). A bot
+    // the store counts but names nowhere (no section, no "nom") takes a name of the program's
+    // making that no other bot of the store holds ("NewBot", "NewBot2" ...): the store was
+    // edited by hand, and the program never makes a name it then refuses. renamed, when given,
+    // gets each name the rule changed: as the store holds it, and as it now reads.
+    QStringList StoreNames(const TIniFile& store, int count,
+                           QVector<QPair<QString, QString>>* renamed = nullptr) const;
+    // The one note of a window that loads bot names the rule changed (ModWriters::RenamedBotsNote):
+    // the next save writes the new names over the old ones, so the user hears of it first.
+    void ShowRenamedBots(const QString& file, const QVector<QPair<QString, QString>>& renamed) const;
+    // A name (typed, pasted, drawn from bot_names.txt) as the bot-name field takes it: the one name
+    // rule with the mod's own refused characters; "NewBot" when nothing of it is left.
+    QString FieldBotName(const QString& name) const;
     // Ends at the first file that cannot be written, with a message naming it; false then.
     virtual bool SaveConf();
     // The files SaveConf replaces. CheckConf asks each whether it can be written before the
@@ -365,6 +382,9 @@ public:
     virtual void RestoreDefaults();
     // The bot creation handler's values (random or plain).
     virtual TBot NewBot(bool random);
+    // The bot the create buttons add: the mod's NewBot, named so that no bot of the list has its
+    // name already (BotFiles::FreeName): "+" pressed twice gives "NewBot" and "NewBot2".
+    TBot CreatedBot(bool random);
     // Whether the create buttons may add a bot now (false after telling the user why).
     virtual bool MayCreateBot() { return true; }
     // The chat memo read from and written to <moddir>\<chatfile>. Reading remembers when the file

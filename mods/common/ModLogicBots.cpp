@@ -5,6 +5,7 @@
 
 #include "core/UInit.h"
 #include "core/UQOR.h"
+#include "mods/common/BotFiles.h"
 #include "platform/Dialogs.h"
 
 QStringList TModLogic::SideClassNames(const QString&) const
@@ -100,11 +101,7 @@ TBot TModLogic::NewBot(bool random)
         return bot;
     }
     // A drawn name keeps the rule of a typed one, the mod's own refused characters included.
-    QString name;
-    for (const QChar c : ModWriters::CleanBotName(v->PickRandomBotName(), EngineReadsBotLines()))
-        if (!m_traits.ForbiddenNameChars.contains(c))
-            name += c;
-    bot[0] = name.isEmpty() ? QStringLiteral("NewBot") : name;
+    bot[0] = FieldBotName(v->PickRandomBotName());
     const QStringList models = v->ModelItems();
     // An empty chooser gives the mod's plain model rather than nothing.
     if (models.isEmpty())
@@ -119,5 +116,14 @@ TBot TModLogic::NewBot(bool random)
     if (v->BotSkillRange(low, high))
         low = qMax(1, low);
     bot[2] = QString::number(UQOR::RandomInRange(low, high));
+    return bot;
+}
+
+TBot TModLogic::CreatedBot(bool random)
+{
+    TBot bot = NewBot(random);
+    // Whatever the mod's NewBot names it (the plain name, a drawn one, its model's), two bots of
+    // one name would be refused by the next save: the new one takes a name of its own.
+    bot[0] = BotFiles::FreeName(bot[0], ListedBotNames());
     return bot;
 }

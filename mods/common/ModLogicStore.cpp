@@ -109,15 +109,18 @@ QString TModLogic::StoreUnreadable() const
     return why.isEmpty() ? QString() : why + QStringLiteral(".");
 }
 
-QString TModLogic::SameNameBots() const
+QStringList TModLogic::ListedBotNames() const
 {
-    if (m_traits.NamesFollowModels)
-        return QString();
     QStringList names;
     const QVector<TBot> bots = Records();
     for (int i = 0; i < bots.size() && i < State.BotCount; ++i)
         names << bots[i][0];
-    return BotFiles::SameNameMessage(names);
+    return names;
+}
+
+QString TModLogic::SameNameBots() const
+{
+    return BotFiles::SameNameMessage(ListedBotNames());
 }
 
 QString TModLogic::StoredBotName(const TIniFile& store, const QString& section) const
@@ -127,22 +130,63 @@ QString TModLogic::StoredBotName(const TIniFile& store, const QString& section) 
                                     EngineReadsBotLines());
 }
 
+QStringList TModLogic::StoreNames(const TIniFile& store, int count, QVector<QPair<QString, QString>>* renamed) const
+{
+    const QString plain = QStringLiteral("NewBot");
+    QStringList names;
+    QStringList taken;
+    QVector<int> unnamed;
+    names.reserve(count);
+    for (int n = 1; n <= count; ++n) {
+        const QString section = BotSection(n);
+        const QString stored = store.ReadString(section, QStringLiteral("nom"), plain);
+        // The plain name is what a missing key reads as: a second look with another default
+        // tells a stored "NewBot" from none at all.
+        if (stored == plain && store.ReadString(section, QStringLiteral("nom"), QString()).isEmpty()) {
+            unnamed << n - 1;
+            names << plain;
+            continue;
+        }
+        names << ModWriters::CleanBotName(stored, EngineReadsBotLines());
+        taken << names.last();
+        if (renamed && names.last() != stored)
+            renamed->append({stored, names.last()});
+    }
+    // The names made last, so that none takes a name a later bot of the store holds.
+    for (const int i : std::as_const(unnamed)) {
+        names[i] = BotFiles::FreeName(plain, taken);
+        taken << names[i];
+    }
+    return names;
+}
+
+void TModLogic::ShowRenamedBots(const QString& file, const QVector<QPair<QString, QString>>& renamed) const
+{
+    if (!renamed.isEmpty())
+        Dialogs::ShowWarning(ModWriters::RenamedBotsNote(file, renamed), DialogParent());
+}
+
+QString TModLogic::FieldBotName(const QString& name) const
+{
+    QString kept;
+    for (const QChar c : ModWriters::CleanBotName(name, EngineReadsBotLines()))
+        if (!m_traits.ForbiddenNameChars.contains(c))
+            kept += c;
+    return kept.isEmpty() ? QStringLiteral("NewBot") : kept;
+}
+
 QStringList TModLogic::StoredBotNames() const
 {
     // The mods without a choice of bot keep their bots in their own files, written when saved:
     // their launch writes no bot.
     const TModRow* row = Row();
     const QString path = BotsIniPath();
-    if (!row || !row->HasBotSelector() || !m_traits.HasBotsPage || m_traits.NamesFollowModels ||
-        !FileSys::FileExists(path))
+    if (!row || !row->HasBotSelector() || !m_traits.HasBotsPage || !FileSys::FileExists(path))
         return {};
     TIniFile store(path);
     store.BeginBatch();   // read once, not once a key
     const int numbot = qBound(0, store.ReadInteger(kDefault, QStringLiteral("numbot"), 0), kMaxStoredBots);
-    QStringList names;
-    for (int n = 1; n <= numbot; ++n)
-        names << StoredBotName(store, BotSection(n));
-    return names;
+    return StoreNames(store, numbot);
 }
 
 // ---------------------------------------------------------------- bot store
@@ -258,11 +302,15 @@ void TModLogic::ReadBotStore(bool settings)
         v->BotSkillRange(lowest, maxSkill);
         bots.reserve(numbot);
         const QStringList models = ChooserModels();
+        QVector<QPair<QString, QString>> renamed;
+        const QStringList names = StoreNames(ini, numbot, &renamed);
         for (int n = 1; n <= numbot; ++n) {
             TBot bot = StoredBotFields(ini, n, skillKey, maxSkill, models);
+            bot[0] = names[n - 1];
             ReadBotRecord(ini, BotSection(n), bot);
             bots.append(bot);
         }
+        ShowRenamedBots(path, renamed);
     }
     ListReadBots(*v);
     // A mod with records of its own keeps them there (the list routines work on those).
@@ -400,6 +448,11 @@ TBot TModLogic::StoredBotFields(const TIniFile& ini, int n, const QString& skill
 TBot TModLogic::StoredBot(const TIniFile& store, int n, const QString& skillKey, int maxSkill) const
 {
     TBot bot = StoredBotFields(store, n, skillKey, maxSkill, ChooserModels());
+    // A bot the store names nowhere is launched under the name the window gives it.
+    if (bot[0] == QLatin1String("NewBot") && store.ReadString(BotSection(n), QStringLiteral("nom"), QString()).isEmpty())
+        bot[0] = StoreNames(store, qMax(n, qBound(0, store.ReadInteger(kDefault, QStringLiteral("numbot"), 0),
+                                                  kMaxStoredBots)))
+                     .value(n - 1);
     // The slider shows a kept out-of-range skill at its nearer end.
     bool ok = false;
     const int skill = UInit::WholeNumber(bot[2], &ok);

@@ -93,7 +93,8 @@ public:
     virtual void DeleteSelectedBots(int& count, QVector<TBot>& bots) = 0;
     virtual bool SelectFirstBot() = 0;
     virtual void HideBotProperties() = 0;
-    // A random name from the bot names, none of the list's.
+    // A random name from the bot names as the name field takes it (TModLogic::FieldBotName), none
+    // of the list's where the file has a name the list lacks.
     virtual QString PickRandomBotName() const = 0;
 
     // The bot editor: emptied; a record's name, side, model and skill shown; the model

@@ -188,7 +188,7 @@ void TModWindow::SBCreeBotClick(bool random)
         return;
     if (GB_BotProp)
         GB_BotProp->show();
-    const TBot bot = m_logic.NewBot(random);
+    const TBot bot = m_logic.CreatedBot(random);
     UQOR::AddBotRecord(m_logic.State.BotCount, m_logic.Bots(), bot[0], bot[1], bot[2], bot[3],
                        bot[4], ListBot);
     // The mods with further slots (traits, weapon preferences) get the whole new record.

@@ -165,7 +165,9 @@ void TModWindow::HideBotProperties()
 
 QString TModWindow::PickRandomBotName() const
 {
-    return UQOR::PickRandomBotName(ListBot);
+    // Drawn by the name it would have in the list, so that a name of the file the list holds
+    // under another spelling ("ACE" beside "Ace") is passed over while another is free.
+    return UQOR::PickRandomBotName(ListBot, [this](const QString& name) { return m_logic.FieldBotName(name); });
 }
 
 void TModWindow::ClearBotEditor()

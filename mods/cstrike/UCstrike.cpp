@@ -553,7 +553,7 @@ TBot TCstrike::NewBot(bool random)
             bot[slot] = QStringLiteral("0");
         return bot;
     }
-    bot[0] = UQOR::PickRandomBotName(w->ListBot);
+    bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(0, 4));
     bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
     bot[3] = QString::number(UQOR::RandomInRange(0, 2));

@@ -227,7 +227,7 @@ TBot TDod::NewBot(bool random)
         bot[3] = QStringLiteral("0");
         return bot;
     }
-    bot[0] = UQOR::PickRandomBotName(w->ListBot);
+    bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(1, 5));
     bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
     bot[3] = QString::number(UQOR::RandomInRange(0, 2));

@@ -179,7 +179,7 @@ TBot TExistence::NewBot(bool random)
         bot[3] = QStringLiteral("1");
         return bot;
     }
-    bot[0] = UQOR::PickRandomBotName(w->ListBot);
+    bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(1, 7));
     bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
     bot[3] = QString::number(UQOR::RandomInRange(1, 2));

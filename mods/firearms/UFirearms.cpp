@@ -316,7 +316,7 @@ TBot TFirearms::NewBot(bool random)
         bot[4] = QStringLiteral("0");
         return bot;
     }
-    bot[0] = UQOR::PickRandomBotName(w->ListBot);
+    bot[0] = w->PickRandomBotName();
     // Within what the skill slider can show (its maximum follows the bot's maxskill).
     const int highest = w->Botskill ? w->Botskill->maximum() : MaxSkill();
     bot[2] = QString::number(UQOR::RandomInRange(qMin(1, highest), highest));

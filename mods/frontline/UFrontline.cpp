@@ -189,7 +189,7 @@ TBot TFrontline::NewBot(bool random)
         bot[3] = QStringLiteral("0");
         return bot;
     }
-    bot[0] = UQOR::PickRandomBotName(w->ListBot);
+    bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(1, int(Traits().ClassNames.size())));
     bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
     bot[3] = QString::number(UQOR::RandomInRange(0, 2));

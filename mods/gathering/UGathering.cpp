@@ -295,6 +295,7 @@ void TGathering::ReadBotsIni()
             Dialogs::ShowError(error + QStringLiteral("\r\nThe bot file is left as it is."), w);
         }
     }
+    ShowRenamedBots(FileSys::Resolve(BotCfgPath()), contents.Renamed);
     bots = contents.Bots;
     MatchModelCase(bots);
     ListReadBots(*w);

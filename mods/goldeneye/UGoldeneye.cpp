@@ -161,8 +161,7 @@ void TGoldeneye::ReadAddbotCfg()
         else
             Dialogs::ShowError(error, w);
     }
-    if (!read.Renamed.isEmpty())
-        Dialogs::ShowWarning(ModWriters::RenamedBotsNote(path, read.Renamed), w);
+    ShowRenamedBots(path, read.Renamed);
     if (!read.BotSkill.isEmpty()) {
         // A "botskill" line that holds no number reads as the default skill.
         bool ok = false;

@@ -1,6 +1,7 @@
 #include "mods/judgement/UFJudgement.h"
 
 #include "core/UInit.h"
+#include "mods/common/BotFiles.h"
 #include "mods/judgement/UJudgement.h"
 #include "ui/NumberEdit.h"
 
@@ -70,7 +71,12 @@ void TFJudgement::NameAfterModel()
     const int i = ListBot->currentRow();
     if (i < 0 || i >= Logic().Bots().size())
         return;
-    botname->setText(botmodel->currentText());
+    // A second bot of one model takes the model's name with a number, as a new bot would: the
+    // launch writes every name, and two of one name are refused.
+    QStringList others = Logic().ListedBotNames();
+    if (i < others.size())
+        others.removeAt(i);
+    botname->setText(BotFiles::FreeName(botmodel->currentText(), others));
     botnameChange();
 }
 

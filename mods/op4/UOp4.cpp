@@ -463,7 +463,7 @@ TBot TOp4::NewBot(bool random)
             bot[r.Slot] = r.NewValue;
         return bot;
     }
-    bot[0] = ModWriters::CleanBotName(UQOR::PickRandomBotName(w->ListBot), false);
+    bot[0] = w->PickRandomBotName();
     const int models = w->botmodel->count();
     bot[1] = models > 0 ? w->botmodel->itemText(UQOR::RandomInRange(0, models - 1)) : QStringLiteral("gordon");
     bot[2] = QString::number(UQOR::RandomInRange(0, w->Botskill->maximum()));

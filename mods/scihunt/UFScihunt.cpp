@@ -426,7 +426,10 @@ void TFScihunt::SH_weapfilelocChange()
 
 void TFScihunt::ChooseFile(QLineEdit* edit, const QString& folder, const QString& filter)
 {
-    const QString chosen = Dialogs::OpenFile(folder, filter, this);
+    // A folder the mod has not made yet (botfiles, arsenals) opens the dialog in the mod folder,
+    // next to it, rather than in the home folder far from the game.
+    const QString chosen =
+        Dialogs::OpenFile(FileSys::DirectoryExists(folder) ? folder : SH().ModDir(), filter, this);
     if (chosen.isEmpty() || !FileSys::FileExists(chosen))
         return;
     edit->setText(QFileInfo(chosen).fileName());

@@ -598,8 +598,7 @@ void TSciHunt::ReadBotsFile()
         if (asRead != bot[0])
             renamed.append({asRead, bot[0]});
     }
-    if (!renamed.isEmpty())
-        Dialogs::ShowWarning(ModWriters::RenamedBotsNote(path, renamed), w);
+    ShowRenamedBots(path, renamed);
     ListReadBots(*w);
     ShowFirstBot(*w);
 }
@@ -698,7 +697,7 @@ TBot TSciHunt::NewBot(bool random)
         return bot;
     }
     // A drawn name keeps the rule of a typed one (Dr"Kleiner; is drawn as DrKleiner).
-    bot[0] = BotName(UQOR::PickRandomBotName(w->ListBot));
+    bot[0] = BotName(w->PickRandomBotName());
     if (bot[0].isEmpty())
         bot[0] = QStringLiteral("NewBot");
     const int models = w->botmodel->count();

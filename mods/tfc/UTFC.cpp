@@ -255,7 +255,7 @@ TBot TTFC::NewBot(bool random)
         bot[3] = QStringLiteral("0");
         return bot;
     }
-    bot[0] = ModWriters::CleanBotName(UQOR::PickRandomBotName(w->ListBot), EngineReadsBotLines());
+    bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(1, int(ClassNames().size())));
     bot[2] = QString::number(UQOR::RandomInRange(0, w->Botskill ? w->Botskill->maximum() : MaxSkill()));
     bot[3] = QString::number(UQOR::RandomInRange(0, 2));

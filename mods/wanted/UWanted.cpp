@@ -301,6 +301,7 @@ void TWanted::ReadBotFiles()
     }
 
     QSet<QString> seen;
+    QVector<QPair<QString, QString>> renamed;
     for (const QString& line : std::as_const(lines)) {
         const QString name = line.trimmed();
         // A name that would lead out of the bots folder names no bot file; the same name twice
@@ -322,9 +323,12 @@ void TWanted::ReadBotFiles()
         }
         TBot bot;
         bot[0] = ModWriters::CleanBotName(name, false);
+        if (bot[0] != name)
+            renamed.append({name, bot[0]});
         ReadBotFile(botLines, bot);
         bots.append(bot);
     }
+    ShowRenamedBots(missing ? FileSys::Resolve(BotsFolder()) : cycle, renamed);
     ListReadBots(*w);
     if (missing && bots.isEmpty())
         Dialogs::ShowWarning(QStringLiteral("Bots definition file empty. No bot loaded.\r\n"

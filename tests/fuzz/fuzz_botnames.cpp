@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         list.addItem(expected[i]);
     QSet<QString> used;
     for (int i = 0; i < list.count(); ++i)
-        used.insert(list.item(i)->text().trimmed());
+        used.insert(list.item(i)->text().trimmed().toLower());
     const QString drawn = UQOR::PickRandomBotName(&list);
     if (expected.isEmpty()) {
         FUZZ_CHECK(drawn == QLatin1String("NewBot"), Fuzz::Shown(drawn));
@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(expected.contains(drawn), Fuzz::Shown(drawn));
         bool free = false;
         for (const QString& n : std::as_const(expected))
-            free = free || !used.contains(n.trimmed());
+            free = free || !used.contains(n.trimmed().toLower());
         if (free)
-            FUZZ_CHECK(!used.contains(drawn.trimmed()), Fuzz::Shown(drawn));
+            FUZZ_CHECK(!used.contains(drawn.trimmed().toLower()), Fuzz::Shown(drawn));
     }
     return 0;
 }

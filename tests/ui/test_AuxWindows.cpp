@@ -372,6 +372,62 @@ TEST_F(FileEditorTest, SaveWritesTheLinesWithCrLf)
     }
 }
 
+// A file shows in its own encoding (UTF-8 when it is valid UTF-8, Latin-1 otherwise) and is saved
+// back in it; every line the user left alone keeps its bytes and its end, a missing final line
+// end stays missing and a byte order mark stays; a line typed anew ends with CR LF.
+TEST_F(FileEditorTest, SaveKeepsTheEncodingAndEveryLineLeftAlone)
+{
+    // A long file (more lines than the editor pairs up by their longest common run) with its
+    // first and last lines edited.
+    QByteArray longFile, longSaved;
+    QString longText, longTyped;
+    for (int i = 0; i < 1100; ++i) {
+        const QByteArray line = "set v" + QByteArray::number(i);
+        const bool edited = i == 0 || i == 1099;
+        longFile += line + "\n";
+        longText += QString::fromLatin1(line) + QLatin1Char('\n');
+        longTyped += QString::fromLatin1(line) + (edited ? QStringLiteral(" 1\n") : QStringLiteral("\n"));
+        longSaved += line + (edited ? " 1\r\n" : "\n");
+    }
+    const struct {
+        const char* Name;
+        QByteArray Initial;
+        QString Shown;
+        QString Typed;   // the memo as the user leaves it; empty: saved unchanged
+        QByteArray Expected;
+    } cases[] = {
+        {"UTF-8 shows as UTF-8", "hostname Caf\xC3\xA9\n", QStringLiteral("hostname Caf\u00E9\n"), QString(),
+         "hostname Caf\xC3\xA9\n"},
+        {"typed into UTF-8", "hostname Caf\xC3\xA9\n", QStringLiteral("hostname Caf\u00E9\n"),
+         QStringLiteral("hostname Caf\u00E9\nsay \u00E9t\u00E9\n"), "hostname Caf\xC3\xA9\nsay \xC3\xA9t\xC3\xA9\r\n"},
+        {"typed into Latin-1", "say caf\xE9\r\n", QStringLiteral("say caf\u00E9\n"),
+         QStringLiteral("say caf\u00E9\nsay m\u00E8re\n"), "say caf\xE9\r\nsay m\xE8re\r\n"},
+        {"one line edited among LF lines", "a\nb\nc\n", QStringLiteral("a\nb\nc\n"), QStringLiteral("a\nB\nc\n"),
+         "a\nB\r\nc\n"},
+        {"lines left alone between edits", "a\nb\n\nc\nd\n", QStringLiteral("a\nb\n\nc\nd\n"),
+         QStringLiteral("A\n\nb\n\nc\nD\n"), "A\r\n\r\nb\n\nc\nD\r\n"},
+        {"no final line end", "x\r\nlast", QStringLiteral("x\nlast"), QStringLiteral("y\nlast"), "y\r\nlast"},
+        {"byte order mark", "\xEF\xBB\xBFsv_lan 1\n", QStringLiteral("sv_lan 1\n"), QStringLiteral("sv_lan 0\n"),
+         "\xEF\xBB\xBFsv_lan 0\r\n"},
+        {"CR alone", "a\rb\r", QStringLiteral("a\nb\n"), QString(), "a\rb\r"},
+        {"a long file", longFile, longText, longTyped, longSaved},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString path = m_hl.AddFile(QStringLiteral("valve/bytes%1.cfg").arg(++n), c.Initial);
+        TEditor editor;
+        editor.LoadFile(path);
+        editor.show();
+        auto* memo = Child<QPlainTextEdit>(editor, "Memo");
+        EXPECT_EQ(memo->toPlainText(), c.Shown);
+        if (!c.Typed.isEmpty())
+            memo->setPlainText(c.Typed);
+        Child<QPushButton>(editor, "BEdit_Save")->click();
+        EXPECT_EQ(ReadBytes(path), c.Expected);
+    }
+}
+
 TEST_F(FileEditorTest, EditFileIsModalAndReturnsAfterSave)
 {
     const QString path = m_hl.AddFile(QStringLiteral("valve/server.cfg"), "hostname x\n");

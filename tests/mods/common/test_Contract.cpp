@@ -626,7 +626,7 @@ TEST_P(ModContract, ApplyRefusesTwoBotsOfOneNameBeforeSavingAnything)
 TEST_P(ModContract, AStoreWithTwoBotsOfOneNameStopsTheLaunchBeforeAnyFileIsWritten)
 {
     QString path;
-    if (auto probe = Open(); probe && probe->Logic().Traits().HasBotsPage && !probe->Logic().Traits().NamesFollowModels)
+    if (auto probe = Open(); probe && probe->Logic().Traits().HasBotsPage)
         path = probe->Logic().BotsIniPath();
     if (path.isEmpty() || !Row().HasBotSelector())
         GTEST_SKIP() << "its launch writes no bot of a bot store";

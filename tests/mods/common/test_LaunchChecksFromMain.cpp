@@ -68,8 +68,9 @@ TEST(LaunchChecksFromMain, AHandEditedStartMapIsCheckedBeforeAnythingIsWritten)
     }
 }
 
-// Rho-Bot keeps one file per bot name: the two bots "+" makes, both "NewBot", are refused by
-// Apply with a message naming them, and nothing is saved.
+// Rho-Bot keeps one file per bot name: "+" pressed twice makes two names of their own, and the
+// second bot renamed to the first's name in another case is refused by Apply with a message
+// naming them; nothing is saved.
 TEST(LaunchChecksFromMain, ApplyRefusesRhoBotsTwoNewBots)
 {
     TModTestEnv env(QStringLiteral("Deathmatch"), QStringLiteral("valve"), QString());
@@ -85,11 +86,14 @@ TEST(LaunchChecksFromMain, ApplyRefusesRhoBotsTwoNewBots)
         w.AddMapClick();
         w.SBCreeBot->click();
         w.SBCreeBot->click();
+        EXPECT_EQ(w.botname->text(), QStringLiteral("NewBot2"));
+        w.botname->clear();
+        TModTestEnv::Type(w.botname, QStringLiteral("newbot"));
         env.Dialogs.Clear();
         w.BApplyConf->click();
         EXPECT_EQ(env.Dialogs.Texts(Dialogs::TKind::Error),
-                  QStringList{QStringLiteral("Two bots are named \"NewBot\" (bots 1 and 2 in the list): give each "
-                                             "bot a name of its own.")});
+                  QStringList{QStringLiteral("Two bots are named \"NewBot\" and \"newbot\" (bots 1 and 2 in the list), "
+                                             "one name to the game: give each bot a name of its own.")});
     });
     EXPECT_FALSE(closed) << "the window stays open with the bots as they were";
     EXPECT_FALSE(env.Exists(env.ProgramFile(QStringLiteral("Bots/HL_Bots.ini"))));

@@ -119,7 +119,9 @@ TEST_F(MapsVariants, AListenServerGetsAtMostThirtyOneBots)
         QString error;
         ASSERT_TRUE(logic.WriteBotCfg(error)) << error.toStdString();
         const QByteArray bytes = TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
-        EXPECT_EQ(bytes.split('\n').count("addbot NewBot\r"), bots) << dedicated;
+        // Each under a name of its own: NewBot, NewBot2 ...
+        EXPECT_EQ(bytes.count("addbot NewBot"), bots) << dedicated;
+        EXPECT_TRUE(bytes.contains("addbot NewBot" + QByteArray::number(bots) + "\r\n")) << dedicated;
     }
 }
 

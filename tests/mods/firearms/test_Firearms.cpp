@@ -164,7 +164,10 @@ TEST_P(FirearmsBotFile, WritesWhatTheBotProgramReads)
     const QByteArray got = ModBytes("bot.cfg");
     if (c.Expected.endsWith("...")) {
         EXPECT_TRUE(got.startsWith(c.Expected.chopped(3))) << got.toStdString();
-        EXPECT_EQ(got.count("addbot 0 0 NewBot 0"), QByteArray(c.Name).contains("Dedicated") ? 32 : 31);
+        // Bots the store does not hold, each under a name of its own: NewBot, NewBot2 ...
+        const int bots = QByteArray(c.Name).contains("Dedicated") ? 32 : 31;
+        EXPECT_EQ(got.count("addbot 0 0 NewBot"), bots);
+        EXPECT_TRUE(got.contains("addbot 0 0 NewBot" + QByteArray::number(bots) + " 0")) << got.toStdString();
     } else {
         EXPECT_EQ(got, c.Expected);
     }

@@ -128,12 +128,12 @@ TEST_F(Frontline, FromTheMainWindowBothSidesThroughApplyAndLaunch)
                     "mpentity \"info_frontline\"", "gamedll \"dlls\\hpb_bot.dll\"",
                     "gamedll_linux \"dlls/front_i386.so\""}));
     // The third entry has no [Bot 3]: it is the window's plain bot (Auto, the first class,
-    // "Default" skill), never an empty field.
+    // "Default" skill) under a name no other bot has, never an empty field.
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"# addbot <team> <model> <name> <skill>", "pause 2", "", "botskill 1", " ",
                     "botdontshoot 0", "bot_strafe_percent 20", "bot_grenade_time 15", "bot_logo_percent 55",
                     "bot_reaction_time 0", "bot_chat_percent 10", "bot_taunt_percent 20",
-                    "bot_whine_percent 10", "addbot 1 2 Ayla 0", "addbot 2 3 NewBot 4", "addbot 0 1 NewBot 0"}));
+                    "bot_whine_percent 10", "addbot 1 2 Ayla 0", "addbot 2 3 NewBot 4", "addbot 0 1 NewBot2 0"}));
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("listenserver.cfg"))),
               Crlf({"//mp_autoteambalance 1", "//mp_teamchange 0", "//mp_roundlimit 5", "sv_gravity 800"}));
 }

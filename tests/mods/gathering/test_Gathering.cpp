@@ -179,6 +179,21 @@ TEST_F(GatheringTest, WithoutABotFileTheWarningSaysItIsEmpty)
     EXPECT_TRUE(w->GB_BotProp->isHidden());
 }
 
+// Names of cfg\bot.cfg that the one name rule changes are named in one note when the window
+// loads: the next save writes them so.
+TEST_F(GatheringTest, NamesTheRuleChangesAreNamedOnceWhenTheWindowLoads)
+{
+    AddFile(QStringLiteral("cfg/bot.cfg"), "addbot alien Ze'd 4\r\naddbot alien J\xE4ger 2\r\naddbot alien Kim 1\r\n");
+    auto w = Open();
+    EXPECT_EQ(Items(w->ListBot), (QStringList{"Zed", "Jger", "Kim"}));
+    EXPECT_EQ(Env.Dialogs.Texts(Dialogs::TKind::Warning),
+              QStringList{QStringLiteral("Some bot names in ") + ModControls::NativePath(Env.ModFile(QStringLiteral("cfg/bot.cfg"))) +
+                          QStringLiteral(" are not names the game takes whole (no blank, quote, apostrophe or \";\", "
+                                         "printable ASCII, at most 30 characters). They read as:\r\n\"Ze'd\" as \"Zed\"\r\n"
+                                         "\"J\u00E4ger\" as \"Jger\"\r\nThe file keeps the old names until the settings are "
+                                         "saved.")});
+}
+
 // Every bot of cfg\bot.cfg joins the game: a list longer than a listen server leaves room for
 // is refused before anything is written.
 TEST_F(GatheringTest, MoreBotsThanAListenServerHoldsAreRefused)

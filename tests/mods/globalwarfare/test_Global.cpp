@@ -100,7 +100,7 @@ TEST(GlobalFromMainWindow, PickEditApplyAndLaunch)
     EXPECT_TRUE(store.startsWith("[Default]\r\nnumbot=2\r\nbotmenu=F5\r\nskill5=1\r\nspawnbot=2\r\n"))
         << store.constData();
     EXPECT_TRUE(store.contains("[Bot 1]\r\nnom=NewBot\r\nmodele=3\r\nskill5=2\r\nteam=1\r\n")) << store.constData();
-    EXPECT_TRUE(store.contains("[Bot 2]\r\nnom=NewBotZ\r\nmodele=1\r\nskill5=0\r\nteam=0\r\n")) << store.constData();
+    EXPECT_TRUE(store.contains("[Bot 2]\r\nnom=NewBot2Z\r\nmodele=1\r\nskill5=0\r\nteam=0\r\n")) << store.constData();
 
     main.SB_HLClick();
     ASSERT_TRUE(env.HL.WaitForRuns(1)) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
@@ -118,7 +118,7 @@ TEST(GlobalFromMainWindow, PickEditApplyAndLaunch)
     // A bot on Auto enters with team 5; the bind follows the botskill line.
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"# addbot <team> <model> <name> <skill>", "pause 3", "", "botskill 1",
-                    "bind \"F5\" \"addbot\"", " ", "addbot 1 3 NewBot 2", "addbot 5 1 NewBotZ 0"}));
+                    "bind \"F5\" \"addbot\"", " ", "addbot 1 3 NewBot 2", "addbot 5 1 NewBot2Z 0"}));
 }
 
 class GlobalTest : public TModFixture<TFGlobal> {

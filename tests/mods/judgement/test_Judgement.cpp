@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,6 +28,14 @@ namespace {
 
 const QString kKey = QStringLiteral("Judgedm");
 const QString kFolder = QStringLiteral("judgedm");
+
+QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
 
 void AddTree(TModTestEnv& env)
 {
@@ -139,8 +148,9 @@ protected:
     }
 };
 
-// Random bots of the mod's own bot carry their model's name; another bot program's get a name of
-// bot_names.txt, a skill within its slider and its skills shown.
+// Random bots of the mod's own bot carry their model's name (with a number for a second bot of one
+// model); another bot program's get a name of bot_names.txt, a skill within its slider and its
+// skills shown.
 TEST_F(JudgementTest, RandomBotsAreNamedAfterTheirModelOnlyForTheModsOwnBot)
 {
     WriteStore("[Default]\r\nnumbot=0\r\n");
@@ -150,10 +160,14 @@ TEST_F(JudgementTest, RandomBotsAreNamedAfterTheirModelOnlyForTheModsOwnBot)
         for (int k = 0; k < 10; ++k)
             w->SBCreeRandomBot->click();
         for (const TBot& bot : UJudgement::Logic().Bots()) {
-            EXPECT_EQ(bot[0], bot[1]);
+            EXPECT_TRUE(bot[0] == bot[1] || QRegularExpression(QStringLiteral("^") + bot[1] + QStringLiteral("[0-9]+$"))
+                                                .match(bot[0])
+                                                .hasMatch())
+                << bot[0].toStdString() << " / " << bot[1].toStdString();
             EXPECT_EQ(bot[2], QStringLiteral("1"));
         }
-        EXPECT_EQ(w->botname->text(), w->botmodel->currentText());
+        EXPECT_TRUE(w->botname->text().startsWith(w->botmodel->currentText()));
+        EXPECT_EQ(UJudgement::Logic().SameNameBots(), QString());
     }
     OtherBot("maxskill=3\r\naddbot=add <name> <model> <skill>\r\n");
     auto w = Open();
@@ -248,6 +262,25 @@ INSTANTIATE_TEST_SUITE_P(
                      Crlf({"# add <model> <name> <skill>", "pause 3", "", "botskill 1", " ",
                            "add Dredd Judge 0"})}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A bot takes its model's name as the model changes, with a number while another bot has that
+// name: the launch writes every name, so the window never makes two of one.
+TEST_F(JudgementTest, ABotNamedAfterAModelAnotherBotIsNamedAfterTakesANumber)
+{
+    WriteStore("[Default]\r\nnumbot=0\r\n");
+    auto w = Open();
+    w->SBCreeBot->click();
+    w->SBCreeBot->click();
+    EXPECT_EQ(Items(w->ListBot), (QStringList{"Dredd", "Dredd2"}));
+    w->SpeedButton14->click();   // the previous model
+    EXPECT_EQ(Items(w->ListBot), (QStringList{"Dredd", "Anderson"}));
+    w->ListBot->setCurrentRow(0);
+    w->ListBotClick();
+    w->SpeedButton14->click();
+    EXPECT_EQ(Items(w->ListBot), (QStringList{"Anderson2", "Anderson"}));
+    w->SpeedButton13->click();   // back to its own model, whose name is free again
+    EXPECT_EQ(Items(w->ListBot), (QStringList{"Dredd", "Anderson"}));
+}
 
 // The fall damage stays as read when the defaults are restored; a stored skill above the maximum
 // reads as the maximum.

@@ -124,8 +124,8 @@ TEST(Op4Launch, TheNumberOfBotsToSpawn)
         {"[Default]\r\nnumbot=1\r\nspawnbot=0\r\n" + kBot, 0, " ", "MinPlayers = 1"},
         // More than stored: the window's plain reading of a bot, never an empty argument.
         {"[Default]\r\nnumbot=1\r\nspawnbot=2\r\n" + kBot, 2, "addbot 3 gordon 7 NewBot 0", "MinPlayers = 3"},
-        // On a listen server the host takes the 32nd place.
-        {"[Default]\r\nnumbot=1\r\nspawnbot=500\r\n" + kBot, 31, "addbot 3 gordon 7 NewBot 0", "MinPlayers = 32"},
+        // On a listen server the host takes the 32nd place; each bot has a name of its own.
+        {"[Default]\r\nnumbot=1\r\nspawnbot=500\r\n" + kBot, 31, "addbot 3 gordon 7 NewBot30 0", "MinPlayers = 32"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Lines);

@@ -508,8 +508,10 @@ TEST_F(OperaTest, StoreWithMissingSectionsAndHighSkillsReadsWithDefaults)
     EXPECT_EQ(bots[0][0], QStringLiteral("Alpha"));
     EXPECT_EQ(bots[0][2], QStringLiteral("5"));     // cut to the maximum
     EXPECT_EQ(bots[3][2], QStringLiteral("0"));     // below the slider: the bot's own default
+    // Bots the store counts but lacks take names of their own.
+    EXPECT_EQ(bots[1][0], QStringLiteral("NewBot"));
+    EXPECT_EQ(bots[2][0], QStringLiteral("NewBot2"));
     for (int i : {1, 2}) {
-        EXPECT_EQ(bots[i][0], QStringLiteral("NewBot"));
         // No model stored: the mod's plain model, shown and saved.
         EXPECT_EQ(bots[i][1], QStringLiteral("bobby"));
         EXPECT_EQ(bots[i][2], QStringLiteral("0"));

@@ -511,6 +511,37 @@ TEST_F(ScihuntTest, FileChoosersTakeTheBareNameAndShowTheChosenFile)
     EXPECT_EQ(Env.Dialogs.PendingAnswers(), 0);
 }
 
+// A chooser's "..." opens its dialog in the folder its files lie in, or in the mod folder while
+// that folder is not there yet (never in the home folder, far from the game).
+TEST_F(ScihuntTest, FileChoosersOpenInTheModFolderWhileTheirFolderIsMissing)
+{
+    const struct {
+        const char* Button;
+        const char* Folder;
+        const char* Filter;
+    } choosers[] = {
+        {"SH_botfileButton", "botfiles", "Config file (*.cfg)"},
+        {"SH_chatfileButton", "botfiles", "Chat file (*.cfg)"},
+        {"SH_weapfilelocButton", "arsenals", "Arsenal files (*.txt)"},
+    };
+    for (const bool there : {true, false}) {
+        if (!there)
+            for (const char* folder : {"botfiles", "arsenals"})
+                ASSERT_TRUE(QDir(File(folder)).removeRecursively());
+        auto w = Open();
+        for (const auto& c : choosers) {
+            SCOPED_TRACE(std::string(c.Button) + (there ? " there" : " missing"));
+            Env.Dialogs.Clear();
+            Env.Dialogs.ExpectOpenFile(QString());
+            w->Control<QToolButton>(QString::fromLatin1(c.Button))->click();
+            const QString mod = w->Logic().ModDir();
+            const QString folder = there ? FileSys::JoinPath(mod, QString::fromLatin1(c.Folder)) : mod;
+            EXPECT_EQ(Env.Dialogs.Texts(Dialogs::TKind::OpenFile),
+                      QStringList{folder + QLatin1Char('|') + QString::fromLatin1(c.Filter)});
+        }
+    }
+}
+
 // Names keep the one name rule on every road in: typed, drawn at random, read from the file.
 TEST_F(ScihuntTest, BotNamesKeepTheOneNameRule)
 {

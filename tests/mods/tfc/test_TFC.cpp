@@ -338,7 +338,10 @@ TEST_F(Tfc, ABotEditorWritesNoBotFileAndAListenServerGetsAtMost31Bots)
     EXPECT_FALSE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("bot.cfg"))));
     UInit::SelectedBot = QStringLiteral("HPB Bot");
     ASSERT_TRUE(UTFC::Logic().WriteBotCfg(error)) << error.toStdString();
-    EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg"))).count("addbot NewBot\r\n"), 31);
+    // Bots the store does not hold, each under a name of its own: NewBot, NewBot2 ... NewBot31.
+    const QByteArray written = TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg")));
+    EXPECT_EQ(written.count("addbot NewBot"), 31);
+    EXPECT_TRUE(written.endsWith("addbot NewBot31\r\n")) << written.toStdString();
 }
 
 class TfcAbot : public Tfc {

@@ -215,6 +215,21 @@ TEST_F(WantedTest, BotcycleNamesWithoutAFileOrOutsideTheFolderAreSkipped)
     EXPECT_TRUE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("Esc.bot"))));
 }
 
+// A botcycle name that the one name rule changes is named in one note when the window loads.
+TEST_F(WantedTest, NamesTheRuleChangesAreNamedOnceWhenTheWindowLoads)
+{
+    AddFile(QStringLiteral("botcycle.txt"), "Be ta\r\nAbe\r\n");
+    AddFile(QStringLiteral("bots/Be ta.bot"), BotFile("sheriff", "2", "3", "4"));
+    AddFile(QStringLiteral("bots/Abe.bot"), BotFile("sheriff", "2", "3", "4"));
+    auto w = Open();
+    EXPECT_EQ(Items(w->ListBot), (QStringList{"Beta", "Abe"}));
+    EXPECT_EQ(Env.Dialogs.Texts(),
+              QStringList{QStringLiteral("Some bot names in ") + ModControls::NativePath(Env.ModFile(QStringLiteral("botcycle.txt"))) +
+                          QStringLiteral(" are not names the game takes whole (no blank, quote, apostrophe or \";\", "
+                                         "printable ASCII, at most 30 characters). They read as:\r\n\"Be ta\" as \"Beta\"\r\n"
+                                         "The file keeps the old names until the settings are saved.")});
+}
+
 TEST_F(WantedTest, TwoBotsOfOneFileNameAreRefusedBeforeAnythingIsWritten)
 {
     AddFile(QStringLiteral("botcycle.txt"), "Bob\r\n");

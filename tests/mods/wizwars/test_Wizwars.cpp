@@ -191,9 +191,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WizwarsTest, AtMostThirtyOneBotsOnAListenServer)
 {
     WriteStore("[Default]\r\nnumbot=0\r\nskill5=1\r\nspawnbot=32\r\n");
-    EXPECT_EQ(Launch().count("addbot 5 1 NewBot 0\r\n"), 31);
+    // Each under a name of its own: NewBot, NewBot2 ...
+    QByteArray written = Launch();
+    EXPECT_EQ(written.count("addbot 5 1 NewBot"), 31);
+    EXPECT_TRUE(written.contains("addbot 5 1 NewBot31 0\r\n")) << written.toStdString();
     UInit::DedicatedSetting = QStringLiteral("O");
-    EXPECT_EQ(Launch().count("addbot 5 1 NewBot 0\r\n"), 32);
+    written = Launch();
+    EXPECT_EQ(written.count("addbot 5 1 NewBot"), 32);
+    EXPECT_TRUE(written.contains("addbot 5 1 NewBot32 0\r\n")) << written.toStdString();
 }
 
 // Stored bots show their team and class; one outside the radios or the list reads as Auto or

@@ -103,10 +103,11 @@ TEST(WormsHLFromMainWindow, PickEditApplyAndLaunch)
                     "version \"Beta 1.3\"", "hlversion \"1106\"", "size \"41426944\"", "svonly \"0\"",
                     "nomodels \"1\"", "cldll \"1\"", "type \"multiplayer_only\"",
                     "mpentity \"info_player_deathmatch\"", "gamedll \"dlls\\akimbot.dll\""}));
-    // No skeleton; spawnbot 3 with two bots: the third entry takes the plain name, no skill.
+    // No skeleton; spawnbot 3 with two bots: the third entry takes the plain name with a number
+    // (the second bot has the plain one), no skill.
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"bot_chat_percent 10", "bot_taunt_percent 20", "bot_whine_percent 10",
-                    "addbot worm NewBotA 1", "addbot worm NewBot 4", "addbot worm NewBot 1",
+                    "addbot worm NewBotA 1", "addbot worm NewBot 4", "addbot worm NewBot2 1",
                     "disablebotwaypointmessage"}));
 }
 
@@ -172,11 +173,12 @@ TEST_P(WormsBotFile, HoldsNoSkeleton)
     EXPECT_EQ(Launch(), GetParam().Expected);
 }
 
+// n bots the store does not hold, each under a name of its own: NewBot, NewBot2 ...
 QByteArray Entries(int n)
 {
     QByteArray out;
-    for (int i = 0; i < n; ++i)
-        out += "addbot NewBot 1\r\n";
+    for (int i = 1; i <= n; ++i)
+        out += "addbot NewBot" + (i > 1 ? QByteArray::number(i) : QByteArray()) + " 1\r\n";
     return out;
 }
 

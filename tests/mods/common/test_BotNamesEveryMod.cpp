@@ -1,0 +1,259 @@
+// The bot names every mod window makes, changes or must refuse, over every mod that registers a
+// window: the create buttons never make a name the list holds already (so Apply never refuses
+// the program's own bots), a store that counts bots it lacks shows them under names of their
+// own, a store whose names the one name rule changes says so once when the window loads, and a
+// hand-edited store with two bots of one name starts no game and writes nothing.
+#include "mods/common/ModTestEnv.h"
+#include "mods/common/EveryMod.h"
+
+#include "core/UQOR_Launch.h"
+#include "mods/common/BotFiles.h"
+#include "mods/common/ModLogic.h"
+#include "mods/common/ModWindow.h"
+#include "platform/Dialogs.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMap>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace EveryMod;
+
+// Every file below the program and game folders with its bytes.
+QMap<QString, QByteArray> FilesOf(const TModTestEnv& env)
+{
+    QMap<QString, QByteArray> files;
+    for (const auto& [name, root] : {std::pair{"program/", env.Program.Root()}, std::pair{"hl/", env.HL.Root()}}) {
+        const QDir base(root);
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QLatin1String(name) + base.relativeFilePath(path), TModTestEnv::Read(path));
+        }
+    }
+    return files;
+}
+
+QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; list && i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+// Every spelling of "Rogue" but one in capitals and small letters, and one other name: once a
+// bot is named "Rogue", a draw that the list allows takes "Zed".
+QByteArray RogueAndZed()
+{
+    QByteArray names;
+    const QByteArray word = "rogue";
+    for (int mask = 1; mask < (1 << word.size()); ++mask) {
+        QByteArray spelled = word;
+        for (int i = 0; i < word.size(); ++i)
+            if (mask & (1 << i))
+                spelled[i] = char(spelled[i] - 'a' + 'A');
+        names += spelled + "\r\n";
+    }
+    return names + "Zed\r\n";
+}
+
+class BotNamesEveryMod : public ::testing::TestWithParam<QString> {
+protected:
+    // The mod folder with a map (Half-Life's own folder too, for the mods that play on its maps)
+    // and the waypoint files of the mods that list only maps with one (".wpt" beside it, Jumbot's
+    // in wpfiles), and the file Sci-hunt makes its bots into; the mod's first bot chosen.
+    BotNamesEveryMod() : Env(GetParam(), FolderOf(*ModTable::Find(GetParam())), QString())
+    {
+        UInit::SelectedBot = FirstBot(Row());
+        for (const QString& folder : {FolderOf(Row()), QStringLiteral("valve")})
+            Env.HL.AddMap(folder, QStringLiteral("names_map"));
+        for (const char* file : {"/maps/names_map.wpt", "/wpfiles/names_map.jrf", "/botfiles/bots.cfg"})
+            Env.HL.AddFile(FolderOf(Row()) + QLatin1String(file));
+        TIniFile::FlushCache();
+    }
+
+    std::unique_ptr<TModWindow> Open()
+    {
+        QDialog* d = Row().Hooks.CreateWindow(nullptr);
+        auto* w = qobject_cast<TModWindow*>(d);
+        EXPECT_NE(w, nullptr) << "the window is a template window";
+        if (!w) {
+            delete d;
+            return nullptr;
+        }
+        Row().Window = w;
+        w->FormActivate();
+        return std::unique_ptr<TModWindow>(w);
+    }
+
+    // The mods whose bots live in a bot store of [Bot N] sections that the launch writes from
+    // (the others keep their own files, written when saved); their store's path, else "".
+    QString BotStore()
+    {
+        const auto probe = Open();
+        const TModTraits& t = probe->Logic().Traits();
+        return Row().HasBotSelector() && t.HasBotsPage ? probe->Logic().BotsIniPath() : QString();
+    }
+
+    void WriteStore(const QString& path, const QByteArray& bytes)
+    {
+        Env.Program.AddFile(QDir(Env.Program.Root()).relativeFilePath(path), bytes);
+        TIniFile::FlushCache();
+    }
+
+    // The bot program's library where its Mods file places it, so the main window would offer it.
+    void InstallBot()
+    {
+        const TIniFile mods(UInit::ModsIniPath(Row().ListKey));
+        const QString dll = mods.ReadString(UInit::SelectedBot, QStringLiteral("dll"), QString());
+        if (!dll.isEmpty())
+            Env.HL.AddFile(FolderOf(Row()) + QLatin1Char('/') + QString(dll).replace(QLatin1Char('\\'), QLatin1Char('/')),
+                           "MZ");
+    }
+
+    // Apply with a map in the cycle (the save asks for a start map): true when the window closed.
+    bool Apply(TModWindow& w)
+    {
+        if (w.MapCycle && w.MapCycle->count() == 0)
+            w.AddAllMapsClick();
+        Env.Dialogs.Clear();
+        w.BApplyConfClick();
+        EXPECT_TRUE(Env.Dialogs.Texts(Dialogs::TKind::Error).isEmpty())
+            << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+        return w.ClosedByButtons();
+    }
+
+    TModRow& Row() const { return *ModTable::Find(GetParam()); }
+    TModTestEnv Env;
+};
+
+// "+" twice and the random button twice: four names of their own ("NewBot", "NewBot2"; a drawn
+// name the list does not hold yet while bot_names.txt has one), and Apply saves them all.
+TEST_P(BotNamesEveryMod, TheCreateButtonsMakeNamesOfTheirOwnThatApplyTakes)
+{
+    Env.Program.AddFile(QStringLiteral("bot_names.txt"), RogueAndZed());
+    UInit::ReadBotNames();
+    auto w = Open();
+    ASSERT_TRUE(w);
+    if (!w->SBCreeBot || !w->ListBot || !OnItsPage(w->SBCreeBot, w.get()))
+        GTEST_SKIP() << "no bot list";
+    const int before = w->ListBot->count();
+    for (const bool random : {false, false, true, true})
+        w->SBCreeBotClick(random);
+    const QStringList made = Items(w->ListBot).mid(before);
+    ASSERT_EQ(made.size(), 4) << "makes no bot here: " << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(made[1], made[0] + QLatin1Char('2'));
+    EXPECT_EQ(BotFiles::DuplicateName(Items(w->ListBot)), QString()) << made.join(QLatin1Char(' ')).toStdString();
+    if (!w->Logic().Traits().NamesFollowModels) {
+        QStringList drawn{made[2].toLower(), made[3].toLower()};
+        drawn.sort();
+        EXPECT_EQ(drawn, (QStringList{QStringLiteral("rogue"), QStringLiteral("zed")}));
+    }
+
+    EXPECT_TRUE(Apply(*w));
+}
+
+// numbot=3 with only [Bot 1], or with a later bot holding the name a made one would take first:
+// the bots the store lacks show under names no other bot has, the launch's check reads them so
+// too, and Apply saves them as shown.
+TEST_P(BotNamesEveryMod, BotsTheStoreCountsButLacksTakeNamesOfTheirOwn)
+{
+    const QString store = BotStore();
+    if (store.isEmpty())
+        GTEST_SKIP() << "no bot store of [Bot N] sections";
+    const struct {
+        QByteArray Bots;
+        QStringList Shown;
+    } cases[] = {
+        {"numbot=3\r\n[Bot 1]\r\nnom=NewBot\r\n", {"NewBot", "NewBot2", "NewBot3"}},
+        {"numbot=3\r\n[Bot 3]\r\nnom=NewBot\r\n", {"NewBot2", "NewBot3", "NewBot"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Bots.constData());
+        WriteStore(store, "[Default]\r\nspawnbot=3\r\n" + c.Bots);
+        QString error;
+        EXPECT_TRUE(Row().Hooks.CheckLaunch(error)) << error.toStdString();
+
+        auto w = Open();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(Items(w->ListBot), c.Shown);
+        EXPECT_TRUE(Apply(*w));
+        w.reset();
+        auto again = Open();
+        EXPECT_EQ(Items(again->ListBot), c.Shown);
+    }
+}
+
+// Names the one name rule changes (a byte that is no UTF-8 in a Latin-1 store, a no-break space
+// in a UTF-8 one) are named in one note when the window loads: the next save writes the new ones.
+TEST_P(BotNamesEveryMod, AStoreWhoseNamesAreCleanedSaysSoOnceWhenTheWindowLoads)
+{
+    const QString store = BotStore();
+    if (store.isEmpty())
+        GTEST_SKIP() << "no bot store of [Bot N] sections";
+    const struct {
+        const char* Name;
+        QByteArray Stored;
+        QString AsRead;
+        QString Shown;
+    } cases[] = {
+        {"Latin-1", "Al\xFFph\xC3" "a", QStringLiteral("Al\u00FFph\u00C3a"), QStringLiteral("Alpha")},
+        {"UTF-8", "Be\xC2\xA0ta", QStringLiteral("Be\u00A0ta"), QStringLiteral("Beta")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteStore(store, "[Default]\r\nnumbot=2\r\n[Bot 1]\r\nnom=" + c.Stored + "\r\n[Bot 2]\r\nnom=Gamma\r\n");
+        Env.Dialogs.Clear();
+        auto w = Open();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(Items(w->ListBot), (QStringList{c.Shown, QStringLiteral("Gamma")}));
+        QStringList notes;
+        for (const QString& text : Env.Dialogs.Texts(Dialogs::TKind::Warning))
+            if (text.startsWith(QStringLiteral("Some bot names in ")))
+                notes << text;
+        ASSERT_EQ(notes.size(), 1) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(notes[0].startsWith(QStringLiteral("Some bot names in ") + QDir::toNativeSeparators(store)))
+            << notes[0].toStdString();
+        EXPECT_TRUE(notes[0].contains(QStringLiteral("\r\n\"") + c.AsRead + QStringLiteral("\" as \"") + c.Shown +
+                                      QStringLiteral("\"\r\n")))
+            << notes[0].toStdString();
+        EXPECT_FALSE(notes[0].contains(QStringLiteral("Gamma"))) << "an unchanged name is not named";
+    }
+}
+
+// A hand-edited store with two bots of one name (trimmed, without regard to case) stops the
+// launch with the message that names them: nothing is written, no game starts. The same store
+// with a name of its own for each bot starts the game.
+TEST_P(BotNamesEveryMod, AHandEditedStoreWithTwoBotsOfOneNameStartsNoGame)
+{
+    const QString store = BotStore();
+    if (store.isEmpty())
+        GTEST_SKIP() << "its launch writes no bot of a bot store";
+    InstallBot();
+    WriteStore(store, "[Default]\r\nnumbot=2\r\nspawnbot=2\r\n[Bot 1]\r\nnom=Twin\r\n[Bot 2]\r\nnom= twin\r\n");
+    const QMap<QString, QByteArray> files = FilesOf(Env);
+    Env.Dialogs.Clear();
+    EXPECT_FALSE(UQOR::LaunchHalfLife(nullptr));
+    EXPECT_EQ(Env.Dialogs.Texts(Dialogs::TKind::Error),
+              QStringList{QStringLiteral("Two bots are named \"Twin\" and \"twin\" (bots 1 and 2 in the list), one "
+                                         "name to the game: give each bot a name of its own.")});
+    EXPECT_EQ(FilesOf(Env), files) << "nothing written";
+    EXPECT_TRUE(Env.HL.RecordedRuns().empty());
+
+    WriteStore(store, "[Default]\r\nnumbot=2\r\nspawnbot=2\r\n[Bot 1]\r\nnom=Twin\r\n[Bot 2]\r\nnom=Solo\r\n");
+    Env.Dialogs.Clear();
+    EXPECT_TRUE(UQOR::LaunchHalfLife(nullptr)) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(Env.HL.WaitForRuns(1, 30000));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMod, BotNamesEveryMod, ::testing::ValuesIn(RegisteredMods()), ModName);
+
+} // namespace
