@@ -3,12 +3,14 @@
 // dialogs that answer without blocking, and a check that stops the run on a broken promise.
 #include "core/Types.h"
 #include "platform/Dialogs.h"
+#include "platform/IniFile.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
 #include <QHash>
+#include <QList>
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +32,29 @@
 #include <unistd.h>
 
 namespace Fuzz {
+
+// One key of a profile file as the reader gives it; a round trip compares these lists.
+struct TIniEntry {
+    QString Section;
+    QString Key;
+    QString Value;
+    bool operator==(const TIniEntry&) const = default;
+};
+
+// Every key of the file as the reader gives it, in file order; with emptySections, a section
+// without keys as one entry of its own (its header alone is something a rewrite must keep).
+inline QList<TIniEntry> IniEntries(const TIniFile& ini, bool emptySections = false)
+{
+    QList<TIniEntry> entries;
+    for (const QString& s : ini.ReadSections()) {
+        const QStringList keys = ini.ReadSectionKeys(s);
+        if (keys.isEmpty() && emptySections)
+            entries.append({s, QString(), QString()});
+        for (const QString& k : keys)
+            entries.append({s, k, ini.ReadString(s, k, QStringLiteral("<missing>"))});
+    }
+    return entries;
+}
 
 // A promise of the code under test does not hold: say which and stop, so libFuzzer keeps the
 // input as a crash.

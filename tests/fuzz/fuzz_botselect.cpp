@@ -14,20 +14,11 @@
 
 namespace {
 
-struct TEntry {
-    QString Section;
-    QString Key;
-    QString Value;
-    bool operator==(const TEntry&) const = default;
-};
+using TEntry = Fuzz::TIniEntry;
 
 QList<TEntry> Snapshot(const TIniFile& ini)
 {
-    QList<TEntry> entries;
-    for (const QString& s : ini.ReadSections())
-        for (const QString& k : ini.ReadSectionKeys(s))
-            entries.append({s, k, ini.ReadString(s, k, QStringLiteral("<missing>"))});
-    return entries;
+    return Fuzz::IniEntries(ini);
 }
 
 QStringList Items(const QComboBox& box)

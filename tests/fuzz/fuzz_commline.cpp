@@ -19,21 +19,12 @@
 
 namespace {
 
-struct TEntry {
-    QString Section;
-    QString Key;
-    QString Value;
-    bool operator==(const TEntry&) const = default;
-};
+using TEntry = Fuzz::TIniEntry;
 
 // Every key of the file as the reader gives it.
 QList<TEntry> Snapshot(const TIniFile& ini)
 {
-    QList<TEntry> entries;
-    for (const QString& s : ini.ReadSections())
-        for (const QString& k : ini.ReadSectionKeys(s))
-            entries.append({s, k, ini.ReadString(s, k, QStringLiteral("<missing>"))});
-    return entries;
+    return Fuzz::IniEntries(ini);
 }
 
 bool IsCommand(const TEntry& e)

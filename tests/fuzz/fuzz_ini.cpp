@@ -16,25 +16,12 @@
 
 namespace {
 
-struct TEntry {
-    QString Section;
-    QString Key;
-    QString Value;
-    bool operator==(const TEntry&) const = default;
-};
+using TEntry = Fuzz::TIniEntry;
 
 // Every section, key and value as the reader gives them.
 QList<TEntry> Snapshot(const TIniFile& ini)
 {
-    QList<TEntry> entries;
-    for (const QString& s : ini.ReadSections()) {
-        const QStringList keys = ini.ReadSectionKeys(s);
-        if (keys.isEmpty())
-            entries.append({s, QString(), QString()});
-        for (const QString& k : keys)
-            entries.append({s, k, ini.ReadString(s, k, QStringLiteral("<missing>"))});
-    }
-    return entries;
+    return Fuzz::IniEntries(ini, true);
 }
 
 QString Shown(const QList<TEntry>& entries)

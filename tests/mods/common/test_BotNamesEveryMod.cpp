@@ -5,6 +5,7 @@
 // hand-edited store with two bots of one name starts no game and writes nothing.
 #include "mods/common/ModTestEnv.h"
 #include "mods/common/EveryMod.h"
+#include "mods/common/EveryModTree.h"
 
 #include "core/UQOR_Launch.h"
 #include "mods/common/BotFiles.h"
@@ -25,21 +26,6 @@
 namespace {
 
 using namespace EveryMod;
-
-// Every file below the program and game folders with its bytes.
-QMap<QString, QByteArray> FilesOf(const TModTestEnv& env)
-{
-    QMap<QString, QByteArray> files;
-    for (const auto& [name, root] : {std::pair{"program/", env.Program.Root()}, std::pair{"hl/", env.HL.Root()}}) {
-        const QDir base(root);
-        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            files.insert(QLatin1String(name) + base.relativeFilePath(path), TModTestEnv::Read(path));
-        }
-    }
-    return files;
-}
 
 QStringList Items(const QListWidget* list)
 {
@@ -80,19 +66,7 @@ protected:
         TIniFile::FlushCache();
     }
 
-    std::unique_ptr<TModWindow> Open()
-    {
-        QDialog* d = Row().Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TModWindow*>(d);
-        EXPECT_NE(w, nullptr) << "the window is a template window";
-        if (!w) {
-            delete d;
-            return nullptr;
-        }
-        Row().Window = w;
-        w->FormActivate();
-        return std::unique_ptr<TModWindow>(w);
-    }
+    std::unique_ptr<TModWindow> Open() { return OpenWindow(Row()); }
 
     // The mods whose bots live in a bot store of [Bot N] sections that the launch writes from
     // (the others keep their own files, written when saved); their store's path, else "".

@@ -7,6 +7,7 @@
 #include "mods/common/EveryMod.h"
 #include "mods/common/ModTestEnv.h"
 #include "mods/common/ReaderModel.h"
+#include "mods/common/EveryModTree.h"
 
 #include "mods/common/ModLogic.h"
 #include "mods/common/ModWindow.h"
@@ -71,19 +72,7 @@ protected:
         return env;
     }
 
-    std::unique_ptr<TModWindow> Open()
-    {
-        QDialog* d = Row().Hooks.CreateWindow(nullptr);
-        auto* w = qobject_cast<TModWindow*>(d);
-        EXPECT_NE(w, nullptr);
-        if (!w) {
-            delete d;
-            return nullptr;
-        }
-        Row().Window = w;
-        w->FormActivate();
-        return std::unique_ptr<TModWindow>(w);
-    }
+    std::unique_ptr<TModWindow> Open() { return OpenWindow(Row()); }
 
     // A bot made with the plain create button.
     static bool Create(TModWindow& w)
