@@ -136,8 +136,8 @@ TEST(ParabotCfg, TheUsersOwnLinesStayWhereTheyWere)
          "  minplayers\t=  9 \r\n// MinPlayers = 2\r\n# PeaceMode = on\r\nMINPLAYERS = 1\r\nPeaceMode = on\r\nChatFile = x\r\n",
          "MinPlayers = 3\r\n// MinPlayers = 2\r\n# PeaceMode = on\r\nMinPlayers = 3\r\nPeaceMode = off\r\nChatFile = \"ChatEnglish.txt\"\r\n"},
         {"other bytes, mixed and lone-CR line ends, a byte order mark",
-         "\xEF\xBB\xBFMinPlayers = 1\rName = Ren\xE9e\n\tBotChat = on \r\nPeaceMode = on\r\nChatFile = y",
-         "\xEF\xBB\xBFMinPlayers = 3\rName = Ren\xE9e\n\tBotChat = on \r\nPeaceMode = off\r\nChatFile = \"ChatEnglish.txt\""},
+         "\xEF\xBB\xBFMinPlayers = 1\rName = Ren\xE9" "e\n\tBotChat = on \r\nPeaceMode = on\r\nChatFile = y",
+         "\xEF\xBB\xBFMinPlayers = 3\rName = Ren\xE9" "e\n\tBotChat = on \r\nPeaceMode = off\r\nChatFile = \"ChatEnglish.txt\""},
         {"an empty file takes the keys alone", "",
          "MinPlayers = 3\r\nPeaceMode = off\r\nChatFile = \"ChatEnglish.txt\"\r\n"},
     };
