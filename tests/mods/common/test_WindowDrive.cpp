@@ -7,6 +7,7 @@
 // dangling view or a picture read past its end shows up; the plain build checks that the drive
 // ends with the window closed by its own buttons and every dialog answered.
 #include "mods/common/EveryMod.h"
+#include "mods/common/FromMain.h"
 #include "mods/common/ModTestEnv.h"
 
 #include "core/UInit.h"
@@ -36,6 +37,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -267,37 +269,31 @@ void DrivePage(QPointer<TModWindow>& w, QWidget* page)
         if (!live(c))
             continue;
         if (auto* combo = qobject_cast<QComboBox*>(c.data())) {
+            // A chooser is used with the focus in it (a team chooser reacts to the focus itself).
+            combo->setFocus(Qt::MouseFocusReason);
             for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
                 if (live(c))
                     Key(combo, key);
         } else if (auto* slider = qobject_cast<QSlider*>(c.data())) {
+            slider->setFocus(Qt::MouseFocusReason);
             for (const int key : {Qt::Key_PageUp, Qt::Key_Right, Qt::Key_End, Qt::Key_Home})
                 if (live(c))
                     Key(slider, key);
         } else if (auto* number = qobject_cast<TNumberEdit*>(c.data())) {
-            QFocusEvent in(QEvent::FocusIn);
-            QApplication::sendEvent(number, &in);
+            number->setFocus(Qt::MouseFocusReason);
             number->stepBy(1);
-            if (live(c)) {
-                QFocusEvent out(QEvent::FocusOut);
-                QApplication::sendEvent(number, &out);
-            }
         } else if (qobject_cast<QLineEdit*>(c.data()) || qobject_cast<QPlainTextEdit*>(c.data())) {
             if (qobject_cast<QLineEdit*>(c.data()) && qobject_cast<QComboBox*>(c->parentWidget()))
                 continue;
-            QFocusEvent in(QEvent::FocusIn);
-            QApplication::sendEvent(c, &in);
+            c->setFocus(Qt::MouseFocusReason);
             TModTestEnv::Type(c, QStringLiteral("Zed"));
-            if (live(c)) {
-                QFocusEvent out(QEvent::FocusOut);
-                QApplication::sendEvent(c, &out);
-            }
         } else if (auto* button = qobject_cast<QAbstractButton*>(c.data())) {
             if (button == w->BClose || button == w->BApplyConf || qobject_cast<QTabBar*>(button->parentWidget()))
                 continue;
-            if (qEnvironmentVariableIsSet("DRIVE_TRACE"))
-                qWarning() << "press" << button->objectName() << button->text();
-            button->click();
+            // Pressed with the mouse: the button takes the focus from the control before it.
+            button->setFocus(Qt::MouseFocusReason);
+            if (live(c))
+                button->click();
         } else {
             continue;
         }
@@ -307,7 +303,33 @@ void DrivePage(QPointer<TModWindow>& w, QWidget* page)
     }
 }
 
-// One drive of the mod's window with one bot program; the failures name the mod and the bot.
+// The drive of an opened window: every tab, then every page's controls twice (confirmations
+// answered Yes, then No), then Apply, or Exit without saving when what the drive chose is
+// refused.
+void DriveWindow(QPointer<TModWindow>& w, TAnswerEverything& dialogs)
+{
+    // The active window, so that the focus moves between its controls as the user moves it.
+    QApplication::setActiveWindow(w);
+    Settle(w);
+    ClickEveryTab(w);
+    for (int round = 0; round < 2 && w && !w->ClosedByButtons(); ++round) {
+        dialogs.Answer = round == 0;
+        for (int page = 0; w && page < w->PC->count() && !w->ClosedByButtons(); ++page) {
+            ClickTab(w, w->PC->tabBar(), page);
+            if (w)
+                DrivePage(w, w->PC->widget(page));
+        }
+        ClickEveryTab(w);
+    }
+    if (w && !w->ClosedByButtons())
+        w->BApplyConf->click();
+    dialogs.Answer = false;
+    if (w && !w->ClosedByButtons())
+        w->BClose->click();
+}
+
+// One drive of the mod's window with one bot program, opened as the main window's "Edit Mod
+// Config" opens it (a child of the hidden main window, run modally, deleted when it returns).
 void Drive(const QString& key, const QString& bot)
 {
     const TModRow& registered = *ModTable::Find(key);
@@ -316,18 +338,6 @@ void Drive(const QString& key, const QString& bot)
     TModRow& row = *ModTable::Find(key);
     Install(env, row, bot);
     LayModels(env, row);
-    // The modal windows the drive opens (the map's configuration editor ...) are painted and
-    // cancelled.
-    ModalRunner::Set([](QDialog& dialog) {
-        dialog.show();
-        (void)dialog.grab();
-        dialog.hide();
-        return int(QDialog::Rejected);
-    });
-    struct TRunnerReset {
-        ~TRunnerReset() { ModalRunner::Set({}); }
-    } runnerReset;
-
     {
         std::unique_ptr<QDialog> probe(row.Hooks.CreateWindow(nullptr));
         auto* w = qobject_cast<TModWindow*>(probe.get());
@@ -339,40 +349,47 @@ void Drive(const QString& key, const QString& bot)
     row.Window = nullptr;
     dialogs.Clear();
 
-    // As the main window opens it: made, shown (which activates it), run, then deleted.
-    QPointer<TModWindow> w = qobject_cast<TModWindow*>(row.Hooks.CreateWindow(nullptr));
-    ASSERT_TRUE(w);
-    row.Window = w;
-    w->show();
-    w->FormActivate();
-    Settle(w);
-
-    ClickEveryTab(w);
-    for (int round = 0; round < 2 && w && !w->ClosedByButtons(); ++round) {
-        dialogs.Answer = round == 0;
-        for (int page = 0; w && page < w->PC->count() && !w->ClosedByButtons(); ++page) {
-            ClickTab(w, w->PC->tabBar(), page);
-            if (w)
-                DrivePage(w, w->PC->widget(page));
-        }
-        ClickEveryTab(w);
+    TFromMain from(env);
+    if (bot.isEmpty()) {
+        from.Main->FormActivate();
+        QToolButton* button = from.Main->ModButton(key);
+        ASSERT_TRUE(button && !button->isHidden()) << "the main window offers the mod";
+        button->click();
+    } else {
+        ASSERT_TRUE(from.Pick(key, bot)) << "the main window offers the mod and its bot";
     }
-    ASSERT_TRUE(w) << "the window was deleted under the drive";
-
-    // Apply; when the settings driven at random are refused, Exit without saving.
-    if (!w->ClosedByButtons())
-        w->BApplyConf->click();
-    dialogs.Answer = false;
-    if (w && !w->ClosedByButtons())
-        w->BClose->click();
-    ASSERT_TRUE(w);
-    EXPECT_TRUE(w->ClosedByButtons()) << dialogs.Texts().join(QLatin1Char('|')).toStdString();
-    if (qEnvironmentVariableIsSet("DRIVE_TRACE"))
-        qWarning() << key << bot << dialogs.Texts();
-    delete w.data();
-    row.Window = nullptr;
+    bool driven = false;
+    bool closed = false;
+    // The mod window runs in its own modal loop, where the drive starts once it is shown; the
+    // modal windows the drive opens (the map's configuration editor ...) are painted and
+    // cancelled.
+    ModalRunner::Set([&](QDialog& dialog) {
+        QPointer<TModWindow> w = qobject_cast<TModWindow*>(&dialog);
+        if (!w) {
+            dialog.show();
+            (void)dialog.grab();
+            dialog.hide();
+            return int(QDialog::Rejected);
+        }
+        QTimer::singleShot(0, w, [&, w]() mutable {
+            driven = true;
+            DriveWindow(w, dialogs);
+            closed = w && w->ClosedByButtons();
+            // A window the drive could not close ends the loop all the same.
+            if (w && !closed)
+                w->done(QDialog::Rejected);
+        });
+        return dialog.exec();
+    });
+    struct TRunnerReset {
+        ~TRunnerReset() { ModalRunner::Set({}); }
+    } runnerReset;
+    from.Main->SB_EditConfClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+    EXPECT_TRUE(driven);
+    EXPECT_TRUE(closed) << dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(row.Window, nullptr);
 }
 
 class WindowDrive : public ::testing::TestWithParam<QString> {};
