@@ -113,10 +113,16 @@ void Install(TModTestEnv& env, const TModRow& row, const QString& bot)
 const QStringList kModels{QStringLiteral("gordon"), QStringLiteral("barney"), QStringLiteral("helmet")};
 const QStringList kMaps{QStringLiteral("drive_one"), QStringLiteral("drive_two"), QStringLiteral("drive_three")};
 
+// A model picture as Half-Life's own are: an 8-bit bitmap with a palette.
 QByteArray Bmp(const QColor& color)
 {
-    QImage image(32, 40, QImage::Format_RGB32);
-    image.fill(color);
+    QImage image(32, 40, QImage::Format_Indexed8);
+    image.setColorCount(2);
+    image.setColor(0, color.rgb());
+    image.setColor(1, qRgb(255, 255, 255));
+    image.fill(0);
+    for (int y = 0; y < image.height(); y += 2)
+        image.setPixel(y % image.width(), y, 1);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -132,16 +138,18 @@ void Write(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// Three models with a picture beside each, in Half-Life's player models and the mod's own.
+// Three models in Half-Life's player models and the mod's own, the first two with a picture
+// beside them; the third shows the program's "no picture" JPEG.
 void LayModels(TModTestEnv& env, const TModRow& row)
 {
-    const QColor colors[] = {Qt::red, Qt::green, Qt::blue};
+    const QColor colors[] = {Qt::red, Qt::green};
     for (int i = 0; i < kModels.size(); ++i)
         for (const QString& folder : {QStringLiteral("valve"), FolderOf(row)}) {
             const QString mdl = env.HL.AddPlayerModel(kModels[i], folder);
-            Write(QFileInfo(mdl).path() + QLatin1Char('/') + FileSys::NormalizeSeparators(row.Profile.PictureFolder) +
-                      kModels[i] + QStringLiteral(".bmp"),
-                  Bmp(colors[i]));
+            if (i < 2)
+                Write(QFileInfo(mdl).path() + QLatin1Char('/') +
+                          FileSys::NormalizeSeparators(row.Profile.PictureFolder) + kModels[i] + QStringLiteral(".bmp"),
+                      Bmp(colors[i]));
         }
     UInit::ListPlayerModels();
 }
