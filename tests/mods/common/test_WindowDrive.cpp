@@ -156,7 +156,7 @@ void LayModels(TModTestEnv& env, const TModRow& row)
 
 // Three maps where the window lists them, each with its waypoint files and configuration file
 // where the window looks for them, two of them in the map cycle; a store of three bots.
-void LayMapsAndStore(TModTestEnv& env, TModWindow& probe)
+void LayMapsAndStore(const TModWindow& probe)
 {
     const TModLogic& logic = probe.Logic();
     const TModLogic::TState& st = logic.State;
@@ -179,11 +179,8 @@ void LayMapsAndStore(TModTestEnv& env, TModWindow& probe)
         store += "[Bot " + QByteArray::number(i + 1) + "]\r\nnom=" + names[i] + "\r\nmodele=" +
                  kModels[i].toLatin1() + "\r\n";
     Write(logic.BotsIniPath(), store);
-    Q_UNUSED(env);
     TIniFile::FlushCache();
 }
-
-QPoint Centre(const QRect& r) { return r.center(); }
 
 void Click(QWidget* w, const QPoint& at)
 {
@@ -223,7 +220,7 @@ void ClickTab(QPointer<TModWindow>& w, QTabBar* bar, int index)
 {
     if (!w || !bar || index < 0 || index >= bar->count() || !bar->isTabVisible(index))
         return;
-    Click(bar, Centre(bar->tabRect(index)));
+    Click(bar, bar->tabRect(index).center());
     Settle(w);
 }
 
@@ -267,7 +264,7 @@ void DrivePage(QPointer<TModWindow>& w, QWidget* page)
     for (const QPointer<QListWidget>& l : lists)
         for (int i = 0; live(l) && i < l->count(); ++i) {
             l->scrollToItem(l->item(i));
-            Click(l->viewport(), Centre(l->visualItemRect(l->item(i))));
+            Click(l->viewport(), l->visualItemRect(l->item(i)).center());
             Settle(w);
         }
     QVector<QPointer<QWidget>> controls;
@@ -352,7 +349,7 @@ void Drive(const QString& key, const QString& bot)
         ASSERT_NE(w, nullptr);
         row.Window = w;
         w->FormActivate();
-        LayMapsAndStore(env, *w);
+        LayMapsAndStore(*w);
     }
     row.Window = nullptr;
     dialogs.Clear();
