@@ -308,9 +308,9 @@ void DrivePage(QPointer<TModWindow>& w, QWidget* page)
     }
 }
 
-// The drive of an opened window: every tab, then every page's controls twice (confirmations
-// answered Yes, then No), then Apply, or Exit without saving when what the drive chose is
-// refused.
+// The drive of an opened window: every tab, then twice every page's controls, Restore Default
+// and Restore Config (confirmations answered Yes, then No), then the maps back in the cycle and
+// Apply, or Exit without saving when what the drive chose is refused.
 void DriveWindow(QPointer<TModWindow>& w, TAnswerEverything& dialogs)
 {
     // The active window, so that the focus moves between its controls as the user moves it.
@@ -324,7 +324,21 @@ void DriveWindow(QPointer<TModWindow>& w, TAnswerEverything& dialogs)
             if (w)
                 DrivePage(w, w->PC->widget(page));
         }
+        // The buttons under the pages that load the settings again while the pages are drawn.
+        for (QPushButton* restore : {w ? w->BRestoreDef : nullptr, w ? w->BRestoreConf : nullptr})
+            if (w && restore && !w->ClosedByButtons()) {
+                restore->setFocus(Qt::MouseFocusReason);
+                restore->click();
+                Settle(w);
+            }
         ClickEveryTab(w);
+    }
+    // The drive's last map buttons emptied the cycle, which Apply refuses: the maps go back in
+    // so that the save runs.
+    if (w && !w->ClosedByButtons() && w->TS_Maps && w->SpeedButton2) {
+        ClickTab(w, w->PC->tabBar(), w->PC->indexOf(w->TS_Maps));
+        if (w && Usable(w->SpeedButton2, w))
+            w->SpeedButton2->click();
     }
     if (w && !w->ClosedByButtons())
         w->BApplyConf->click();
