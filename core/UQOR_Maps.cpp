@@ -487,12 +487,8 @@ bool WriteMapCycle(const QString& flag, const QString& modFolder, QListWidget* m
         return false;
     }
     if (flag == QLatin1String("O")) {
-        QString first = count > 0 ? mapCycle->item(0)->text() : QString();
-        // The profile reader drops one pair of enclosing quotes; a name that has them keeps
-        // them inside a pair of its own.
-        if (first.size() >= 2 && (first.front() == QLatin1Char('"') || first.front() == QLatin1Char('\''))
-            && first.back() == first.front())
-            first = QLatin1Char('"') + first + QLatin1Char('"');
+        // A name with enclosing quotes keeps them (AccessModSetting stores it as it reads back).
+        const QString first = count > 0 ? mapCycle->item(0)->text() : QString();
         QString why;
         if (!AccessModSetting(QStringLiteral("First Map"), first, QStringLiteral("Write"), why)) {
             if (error)

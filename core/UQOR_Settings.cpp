@@ -79,8 +79,10 @@ bool AccessModSetting(const QString& key, const QString& value, const QString& m
         return true;
     }
     if (mode == QLatin1String("Write")) {
+        // A setting may be what a user typed (a key chooser's text) or picked (a start map):
+        // stored so that the reader's trimming and unquoting give it back as it was.
         TIniFile ini(UInit::AppFile(QStringLiteral("QOR.ini")));
-        const bool written = ini.WriteString(UInit::SelectedMod, key, value);
+        const bool written = ini.WriteText(UInit::SelectedMod, key, value);
         if (!written)
             result = ini.LastError();
         return written;

@@ -669,14 +669,11 @@ bool TAction::WriteBotInfoFiles(QString& error)
     const TIniFile store(BotsIniPath());
     const int spawn = qBound(0, store.ReadInteger(kDefault, QStringLiteral("Spawnbot"), 0), MostBots());
     const QString folder = FileSys::JoinPath(ModDir(), QStringLiteral("botinfo"));
+    // The bots under the names the window shows them (a bot the store lacks included).
     QStringList names;
-    QStringList files;
-    for (int n = 1; n <= spawn; ++n) {
-        const QString name = BotInfoName(store.ReadString(QStringLiteral("Bot ") + QString::number(n),
-                                                          QStringLiteral("nom"), QString()),
-                                         n);
-        names << name;
-    }
+    const QStringList shown = ShownBotNames(store, spawn);
+    for (int n = 1; n <= spawn; ++n)
+        names << BotInfoName(shown.value(n - 1), n);
     const QString twice = DuplicateName(names);
     if (!twice.isEmpty()) {
         error = BotFiles::DuplicateMessage(twice, QStringLiteral("its bot-info file"));
@@ -726,11 +723,9 @@ QList<FileSys::TWriteTarget> TAction::LaunchTargets() const
     const TIniFile store(BotsIniPath());
     const int spawn = qBound(0, store.ReadInteger(kDefault, QStringLiteral("Spawnbot"), 0), MostBots());
     const QString folder = FileSys::JoinPath(ModDir(), QStringLiteral("botinfo"));
+    const QStringList shown = ShownBotNames(store, spawn);
     for (int n = 1; n <= spawn; ++n)
-        targets.append({FileSys::JoinPath(folder, BotInfoName(store.ReadString(QStringLiteral("Bot ") + QString::number(n),
-                                                                               QStringLiteral("nom"), QString()),
-                                                              n) +
-                                                      QStringLiteral(".bif"))});
+        targets.append({FileSys::JoinPath(folder, BotInfoName(shown.value(n - 1), n) + QStringLiteral(".bif"))});
     targets.append({FileSys::JoinPath(folder, QStringLiteral("biflist.txt"))});
     return targets;
 }

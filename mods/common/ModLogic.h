@@ -324,6 +324,10 @@ public:
     // gets each name the rule changed: as the store holds it, and as it now reads.
     QStringList StoreNames(const TIniFile& store, int count,
                            QVector<QPair<QString, QString>>* renamed = nullptr) const;
+    // The names of the store's first count bots as the window shows them, for a writer that
+    // plays only these: the names made for bots the store lacks keep clear of every bot the
+    // store counts ([Default] "numbot"), played or not, as they do in the window.
+    QStringList ShownBotNames(const TIniFile& store, int count) const;
     // The one note of a window that loads bot names the rule changed (ModWriters::RenamedBotsNote):
     // the next save writes the new names over the old ones, so the user hears of it first.
     void ShowRenamedBots(const QString& file, const QVector<QPair<QString, QString>>& renamed) const;

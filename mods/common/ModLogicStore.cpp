@@ -160,6 +160,12 @@ QStringList TModLogic::StoreNames(const TIniFile& store, int count, QVector<QPai
     return names;
 }
 
+QStringList TModLogic::ShownBotNames(const TIniFile& store, int count) const
+{
+    const int counted = qBound(0, store.ReadInteger(kDefault, QStringLiteral("numbot"), 0), kMaxStoredBots);
+    return StoreNames(store, qMax(count, counted)).mid(0, qMax(count, 0));
+}
+
 void TModLogic::ShowRenamedBots(const QString& file, const QVector<QPair<QString, QString>>& renamed) const
 {
     if (!renamed.isEmpty())
@@ -450,9 +456,7 @@ TBot TModLogic::StoredBot(const TIniFile& store, int n, const QString& skillKey,
     TBot bot = StoredBotFields(store, n, skillKey, maxSkill, ChooserModels());
     // A bot the store names nowhere is launched under the name the window gives it.
     if (bot[0] == QLatin1String("NewBot") && store.ReadString(BotSection(n), QStringLiteral("nom"), QString()).isEmpty())
-        bot[0] = StoreNames(store, qMax(n, qBound(0, store.ReadInteger(kDefault, QStringLiteral("numbot"), 0),
-                                                  kMaxStoredBots)))
-                     .value(n - 1);
+        bot[0] = ShownBotNames(store, n).value(n - 1);
     // The slider shows a kept out-of-range skill at its nearer end.
     bool ok = false;
     const int skill = UInit::WholeNumber(bot[2], &ok);

@@ -33,15 +33,13 @@ bool Write(const QString& path, const QStringList& lines, QString& error)
 
 } // namespace
 
-QStringList BotNames(const TIniFile& store, int spawnBots)
+QStringList BotNames(const QStringList& shown)
 {
     QStringList names;
-    for (int i = 1; i <= spawnBots; ++i) {
+    for (int i = 0; i < shown.size(); ++i) {
         // Rho-Bot finds a bot's file by the name botcycle.txt gives it: both are the same safe
         // name, and a name the game takes whole (the one name rule of every mod).
-        names << BotFileName(ModWriters::CleanBotName(store.ReadString(Section(i), QStringLiteral("nom"), QString()),
-                                                      false),
-                             i);
+        names << BotFileName(ModWriters::CleanBotName(shown[i], false), i + 1);
     }
     return names;
 }
@@ -120,10 +118,10 @@ QStringList BotLines(const TIniFile& store, int botNumber, const QString& name, 
     return lines;
 }
 
-bool WriteFiles(const QString& dir, const TIniFile& store, int spawnBots, const TFlavour& flavour,
+bool WriteFiles(const QString& dir, const TIniFile& store, const QStringList& shown, const TFlavour& flavour,
                 QString& error)
 {
-    const QStringList names = BotNames(store, spawnBots);
+    const QStringList names = BotNames(shown);
     QStringList files;
     QSet<QString> seen;
     for (int i = 0; i < names.size(); ++i) {
@@ -148,7 +146,7 @@ bool WriteFiles(const QString& dir, const TIniFile& store, int spawnBots, const 
             return false;
         }
     }
-    if (!Write(FileSys::JoinPath(cfgDir, QStringLiteral("rhobot.cfg")), CfgLines(store, spawnBots, flavour), error))
+    if (!Write(FileSys::JoinPath(cfgDir, QStringLiteral("rhobot.cfg")), CfgLines(store, int(names.size()), flavour), error))
         return false;
     for (int i = 0; i < names.size(); ++i)
         if (!Write(FileSys::JoinPath(botsDir, files[i]), BotLines(store, i + 1, names[i], flavour), error))
@@ -165,14 +163,14 @@ bool WriteFiles(const QString& dir, const TIniFile& store, int spawnBots, const 
     return true;
 }
 
-QList<FileSys::TWriteTarget> Targets(const QString& dir, const TIniFile& store, int spawnBots)
+QList<FileSys::TWriteTarget> Targets(const QString& dir, const QStringList& shown)
 {
     const QString root = FileSys::Resolve(dir);
     const QString botsDir = FileSys::Resolve(FileSys::JoinPath(root, QStringLiteral("bots")));
     QList<FileSys::TWriteTarget> targets{{FileSys::JoinPath(root, QStringLiteral("cfg/rhobot.cfg"))},
                                          {FileSys::JoinPath(root, QStringLiteral("botcycle.txt"))}};
     QSet<QString> played;
-    for (const QString& name : BotNames(store, spawnBots)) {
+    for (const QString& name : BotNames(shown)) {
         targets.append({FileSys::JoinPath(botsDir, name + QStringLiteral(".cfg"))});
         played.insert(name.toLower() + QStringLiteral(".cfg"));
     }

@@ -28,10 +28,11 @@ struct TFlavour {
     std::function<QString(const QString& stored)> ShownModel;
 };
 
-// The names the bots get, in order: [Bot i] "nom" by the one name rule of every mod
-// (ModWriters::CleanBotName) and as a safe file name (BotFileName), which
-// botcycle.txt, the bot's file and its bot_name line all carry.
-QStringList BotNames(const TIniFile& store, int spawnBots);
+// The names the bots get, in order: the names the window shows the played bots under
+// (TModLogic::ShownBotNames, one per bot played), by the one name rule of every mod
+// (ModWriters::CleanBotName) and as a safe file name (BotFileName), which botcycle.txt, the
+// bot's file and its bot_name line all carry.
+QStringList BotNames(const QStringList& shown);
 // The file name a bot's cfg gets: the name without path separators, "..", or characters a file
 // name cannot hold; "NewBot<i>" when nothing is left.
 QString BotFileName(const QString& name, int botNumber);
@@ -39,14 +40,15 @@ QString BotFileName(const QString& name, int botNumber);
 QStringList CfgLines(const TIniFile& store, int spawnBots, const TFlavour& flavour);
 QStringList BotLines(const TIniFile& store, int botNumber, const QString& name, const TFlavour& flavour);
 
-// Writes every file below dir (its cfg and bots folders made when missing). Two bots whose file
-// names match (without regard to case) are refused before anything is written. The new files
-// are written first; then only the .cfg files in bots of bots no longer played are removed.
-// False with a message naming the file (or the two bots) in error.
-bool WriteFiles(const QString& dir, const TIniFile& store, int spawnBots, const TFlavour& flavour,
+// Writes every file below dir (its cfg and bots folders made when missing) for the bots played,
+// [Bot 1] to [Bot n] of the store under the n names shown. Two bots whose file names match
+// (without regard to case) are refused before anything is written. The new files are written
+// first; then only the .cfg files in bots of bots no longer played are removed. False with a
+// message naming the file (or the two bots) in error.
+bool WriteFiles(const QString& dir, const TIniFile& store, const QStringList& shown, const TFlavour& flavour,
                 QString& error);
 // What WriteFiles would write below dir (its folders made as needed) and remove: the files of the
 // bots no longer played go too.
-QList<FileSys::TWriteTarget> Targets(const QString& dir, const TIniFile& store, int spawnBots);
+QList<FileSys::TWriteTarget> Targets(const QString& dir, const QStringList& shown);
 
 } // namespace RhoBot

@@ -290,7 +290,7 @@ QList<FileSys::TWriteTarget> TDeathmatch::LaunchTargets() const
         targets.append({FileSys::JoinPath(gameDir, QStringLiteral("liblist.gam")), false});
     if (IsBot("Rho-Bot")) {
         const TIniFile store(BotsIniPath());
-        return targets + RhoBot::Targets(botDir, store, SpawnBots(store));
+        return targets + RhoBot::Targets(botDir, ShownBotNames(store, SpawnBots(store)));
     }
     targets += BotCfgTargets();
     if (!mods.ReadString(UInit::SelectedBot, QStringLiteral("BotEditor"), QString()).isEmpty())
@@ -362,7 +362,7 @@ bool TDeathmatch::WriteRhobotCfg(QString& error)
           std::pair{"bot_wp_satchel", "SATCHEL"}, std::pair{"bot_wp_shotgun", "SHOTGUN"},
           std::pair{"bot_wp_snark", "SNARK"}, std::pair{"bot_wp_tripmine", "TRIPMINE"}})
         flavour.Weapons << qMakePair(QString::fromLatin1(line), QString::fromLatin1(key));
-    return RhoBot::WriteFiles(botDir, store, SpawnBots(store), flavour, error);
+    return RhoBot::WriteFiles(botDir, store, ShownBotNames(store, SpawnBots(store)), flavour, error);
 }
 
 } // namespace UDeathmatch

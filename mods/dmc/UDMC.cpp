@@ -262,7 +262,8 @@ QList<FileSys::TWriteTarget> TDMC::LaunchTargets() const
     // Rho-Bot's files lie in the mod's folder, which its writer needs (and the liblist.gam
     // before them asks for).
     return LiblistTargets() +
-           RhoBot::Targets(ModDir(), store, qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots()));
+           RhoBot::Targets(ModDir(), ShownBotNames(store, qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0),
+                                                                   MostBots())));
 }
 
 QList<FileSys::TWriteTarget> TDMC::BotCfgTargets() const
@@ -299,7 +300,8 @@ bool TDMC::WriteRhobotCfg(QString& error)
           std::pair{"bot_wp_supernailgun", "supernailgun"}, std::pair{"bot_wp_supershotgun", "supershotgun"}})
         flavour.Weapons << qMakePair(QString::fromLatin1(line), QString::fromLatin1(key));
     return RhoBot::WriteFiles(ModDir(), store,
-                              qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0), MostBots()),
+                              ShownBotNames(store, qBound(0, store.ReadInteger(kDefault, QStringLiteral("spawnbot"), 0),
+                                                          MostBots())),
                               flavour, error);
 }
 

@@ -81,6 +81,41 @@ TEST_F(ModSettingTest, WriteCreatesFileThenReadsBackInSelectedSectionOnly)
               QStringLiteral("de_dust"));
 }
 
+// What a user types or picks (a key typed into a key chooser, a start map) reads back as it was
+// written, though the profile reader trims a value and drops one pair of enclosing quotes; a
+// value the reader keeps as it stands is written as it stands.
+TEST_F(ModSettingTest, AWrittenSettingReadsBackAsTyped)
+{
+    const struct {
+        const char* Value;
+        QByteArray Line;   // the line in QOR.ini
+    } cases[] = {
+        {"F6", "GE_botmenu=F6"},
+        {"Num Keypad +", "GE_botmenu=Num Keypad +"},
+        {"\"F6\"", "GE_botmenu=\"\"F6\"\""},
+        {"'a'", "GE_botmenu=\"'a'\""},
+        {" F6", "GE_botmenu=\" F6\""},
+        {"F6\t", "GE_botmenu=\"F6\t\""},
+        {"\"", "GE_botmenu=\""},
+        {"\"F6", "GE_botmenu=\"F6"},
+        {"a \"b\"", "GE_botmenu=a \"b\""},
+        {"", "GE_botmenu="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        QFile::remove(Ini());
+        TIniFile::FlushCache();
+        QString result;
+        ASSERT_TRUE(UQOR::AccessModSetting(QStringLiteral("GE_botmenu"), QString::fromLatin1(c.Value),
+                                           QStringLiteral("Write"), result))
+            << result.toStdString();
+        EXPECT_EQ(ReadBytes(Ini()), "[CStrike]\r\n" + c.Line + "\r\n");
+        TIniFile::FlushCache();
+        UQOR::AccessModSetting(QStringLiteral("GE_botmenu"), QString(), QStringLiteral("Read"), result);
+        EXPECT_EQ(result, QString::fromLatin1(c.Value));
+    }
+}
+
 TEST_F(ModSettingTest, ModesAreCaseSensitiveAndOthersDoNothing)
 {
     WriteBytes(Ini(), "[CStrike]\r\nFirst Map=cs_italy\r\n");

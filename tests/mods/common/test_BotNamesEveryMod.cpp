@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -163,6 +165,54 @@ TEST_P(BotNamesEveryMod, BotsTheStoreCountsButLacksTakeNamesOfTheirOwn)
         w.reset();
         auto again = Open();
         EXPECT_EQ(Items(again->ListBot), c.Shown);
+    }
+}
+
+// A hand-edited store (numbot=3, only [Bot 1], which holds a name the program makes) launched
+// with every bot program the mod offers: whatever each writes (a bot file's lines, one file per
+// bot, a list of them), it names the bots as the window shows them, each under a name of its own.
+TEST_P(BotNamesEveryMod, EveryBotProgramWritesTheNamesTheWindowGivesBotsTheStoreLacks)
+{
+    const QString store = BotStore();
+    if (store.isEmpty())
+        GTEST_SKIP() << "its launch writes no bot of a bot store";
+    const QStringList shown{QStringLiteral("NewBot2"), QStringLiteral("NewBot"), QStringLiteral("NewBot3")};
+    const QRegularExpression made(QStringLiteral("(?<![\\w])NewBot\\d*(?![\\w])"));
+    const auto madeNames = [&made](const QString& text) {
+        QStringList found;
+        for (auto it = made.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        return found;
+    };
+    int runs = 0;
+    for (const QString& bot : OfferedBots(Row())) {
+        SCOPED_TRACE(bot.toStdString());
+        UInit::SelectedBot = bot;
+        EveryMod::Install(Env, Row(), bot);
+        WriteStore(store, "[Default]\r\nnumbot=3\r\nspawnbot=3\r\n[Bot 1]\r\nnom=NewBot2\r\n");
+        const QMap<QString, QByteArray> before = FilesOf(Env);
+        Env.Dialogs.Clear();
+        ASSERT_TRUE(UQOR::LaunchHalfLife(nullptr)) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(Env.HL.WaitForRuns(++runs, 30000));
+
+        const QSet<QString> all(shown.cbegin(), shown.cend());
+        QSet<QString> written;
+        const QMap<QString, QByteArray> after = FilesOf(Env);
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (before.value(it.key()) == it.value() || it.key().startsWith(QLatin1String("program/")))
+                continue;
+            // A file names one bot (its own file, named after it) or every bot (a list, a bot
+            // file's lines): two bots under one name leave a name out.
+            const QStringList found = madeNames(QString::fromUtf8(it.value())) +
+                                      madeNames(QFileInfo(it.key()).completeBaseName());
+            const QSet<QString> named(found.cbegin(), found.cend());
+            EXPECT_TRUE(named.size() <= 1 || named == all)
+                << it.key().toStdString() << ": " << found.join(QLatin1Char(' ')).toStdString();
+            written += named;
+        }
+        // A bot program that names its bots names all three, and only these.
+        if (!written.isEmpty())
+            EXPECT_EQ(written, all) << QStringList(written.cbegin(), written.cend()).join(QLatin1Char(' ')).toStdString();
     }
 }
 

@@ -191,7 +191,10 @@ TEST(RhoBotFiles, NewFilesFirstThenOnlyTheGoneBotsFiles)
                                "[Bot 1]\r\nnom=Ann\r\nmodele=barney\r\nparam1=7\r\nparam2=9\r\nJUMP=40\r\nMP5=90\r\n"
                                "[Bot 2]\r\nnom=..\\..\\evil/name\r\n"));
     QString error;
-    ASSERT_TRUE(RhoBot::WriteFiles(root, store, 2, Flavour(), error)) << error.toStdString();
+    // The names as the window shows them.
+    ASSERT_TRUE(RhoBot::WriteFiles(root, store, {QStringLiteral("Ann"), QStringLiteral("..\\..\\evil/name")}, Flavour(),
+                                   error))
+        << error.toStdString();
     EXPECT_EQ(Read(root + QStringLiteral("/botcycle.txt")), QByteArray("Ann\r\nevilname\r\n"));
     // Names match without regard to case: the old file of the bot is rewritten in place.
     EXPECT_EQ(Read(root + QStringLiteral("/bots/ann.cfg")),
@@ -222,14 +225,15 @@ TEST(RhoBotFiles, TwoBotsOfOneNameAreRefusedBeforeAnythingIsWritten)
     const TIniFile store(Write(dir, QStringLiteral("store.ini"),
                                "[Bot 1]\r\nnom=Ann\r\n[Bot 2]\r\nnom=Keep\r\n[Bot 3]\r\nnom= ann \r\n"));
     QString error;
-    EXPECT_FALSE(RhoBot::WriteFiles(root, store, 3, Flavour(), error));
+    EXPECT_FALSE(RhoBot::WriteFiles(root, store, {QStringLiteral("Ann"), QStringLiteral("Keep"), QStringLiteral(" ann ")},
+                                    Flavour(), error));
     EXPECT_TRUE(error.contains(QStringLiteral("ann"))) << error.toStdString();
     EXPECT_EQ(Read(root + QStringLiteral("/bots/Keep.cfg")), QByteArray("keep\r\n"));
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/botcycle.txt")));
     // Empty names take their position and never clash.
     const TIniFile empty(Write(dir, QStringLiteral("empty.ini"), "[Bot 1]\r\nnom=\r\n"));
-    EXPECT_EQ(RhoBot::BotNames(empty, 2), (QStringList{QStringLiteral("NewBot1"), QStringLiteral("NewBot2")}));
-    EXPECT_TRUE(RhoBot::WriteFiles(root, empty, 2, Flavour(), error)) << error.toStdString();
+    EXPECT_EQ(RhoBot::BotNames({QString(), QString()}), (QStringList{QStringLiteral("NewBot1"), QStringLiteral("NewBot2")}));
+    EXPECT_TRUE(RhoBot::WriteFiles(root, empty, {QString(), QString()}, Flavour(), error)) << error.toStdString();
     EXPECT_EQ(QDir(root + QStringLiteral("/bots")).entryList(QDir::Files),
               (QStringList{QStringLiteral("NewBot1.cfg"), QStringLiteral("NewBot2.cfg")}));
 }
