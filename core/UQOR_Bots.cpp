@@ -362,9 +362,11 @@ void ReplaceChooserItems(QComboBox* combo, const QStringList& items) {
 }
 
 bool IsOfferedModelName(const QString& name) {
-    // A model the bot line cannot carry whole (a blank, a letter outside ASCII, over 31 bytes)
-    // is not offered.
-    return UQOR::IsGameReadableName(name) && !name.contains(QLatin1Char('\\'));
+    // A model the bot line cannot carry whole (a blank, a letter outside ASCII, over 31 bytes,
+    // a ";" or a double quote, which the engine reads as the end of a command and a quoted token
+    // in every .cfg it runs) is not offered.
+    return UQOR::IsGameReadableName(name) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(';')) &&
+           !name.contains(QLatin1Char('"'));
 }
 
 QStringList ModModelNames(const QString& folder) {

@@ -91,8 +91,9 @@ void ShowModelPicture(QLabel* picture, const QString& model);
 namespace UInit {
 
 // True for a model folder name the choosers offer: one the bot line carries whole (a name
-// the game reads whole, UQOR::IsGameReadableName) and without a "\", which the program, as
-// Windows, takes for a folder step: "\x" would name the model "x".
+// the game reads whole, UQOR::IsGameReadableName, without ";" or a double quote) and without a
+// "\", which the program, as Windows, takes for a folder step: "\x" would name the model "x".
+// A mod whose bot lines the engine's tokenizer reads offers fewer (BotReaders::IsLoadableModel).
 bool IsOfferedModelName(const QString& name);
 // The names of UInit::ModelList without the blank ones: what the choosers of Half-Life's own
 // player models list.

@@ -306,7 +306,7 @@ QList<FileSys::TWriteTarget> ServerCfgTargets(const QString& modDir)
             continue;
         // A file the filter leaves alone is no target: a read-only listenserver.cfg without a
         // managed command does not stop the game. One the filter cannot read stops it later, so
-        // it is checked too.
+        // it is checked too, for its reading as well.
         QByteArray bytes;
         if (FileSys::ReadBytes(path, bytes)) {
             UInit::BuildManagedCvarList();
@@ -315,7 +315,7 @@ QList<FileSys::TWriteTarget> ServerCfgTargets(const QString& modDir)
             if (!changed)
                 continue;
         }
-        targets.append({path});
+        targets.append({.Path = path, .ReadFirst = true});
     }
     return targets;
 }

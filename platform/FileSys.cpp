@@ -1153,6 +1153,11 @@ QString FirstUnwritable(const QList<TWriteTarget>& targets)
         }
         if (const QString why = WriteRefusal(resolved); !why.isEmpty())
             return QStringLiteral("Can't write %1: %2").arg(shown, why);
+        if (target.ReadFirst && QFileInfo(resolved).isFile()) {
+            QFile f(resolved);
+            if (!f.open(QIODevice::ReadOnly))
+                return QStringLiteral("Can't read %1: %2").arg(shown, f.errorString());
+        }
     }
     return QString();
 }

@@ -149,10 +149,15 @@ struct TWriteTarget {
     bool MakesFolders = true;
     // Why the file must not be written as it would be (a line its reader would cut), or "".
     QString Refused;
+    // The writer reads the file there first and keeps what it does not change (a filtered
+    // server.cfg, a config.cfg a bind is added to): one it cannot read stops it, so the check
+    // refuses that file too.
+    bool ReadFirst = false;
 };
 // The first of targets that could not be written as CanWrite judges it (a missing folder too,
 // where its writer makes none, and the target's own refusal): the message ("Can't write <file>:
-// <why>", without a final full stop), or "" when every one can.
+// <why>", or "Can't read <file>: <why>" for a ReadFirst target there that cannot be read, without
+// a final full stop), or "" when every one can.
 QString FirstUnwritable(const QList<TWriteTarget>& targets);
 
 // What a killed run leaves. Once the record folder is set (the program's own folder), each

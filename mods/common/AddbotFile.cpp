@@ -1,5 +1,6 @@
 #include "mods/common/AddbotFile.h"
 
+#include "mods/common/BotReaders.h"
 #include "mods/common/ModWriters.h"
 #include "platform/FileSys.h"
 
@@ -149,7 +150,9 @@ bool ReadFile(const QString& path, const TFormat& format, TContents& contents, Q
 
 QString AddbotLine(const TBot& bot, const TFormat& format)
 {
-    const QString model = bot[1].trimmed().isEmpty() ? format.BareModel : bot[1].trimmed();
+    // A model the line would not carry whole (a blank, ";", a token of the engine's own) gives
+    // no bot and can end the command early: the bare model instead.
+    const QString model = BotReaders::Model(bot[1].trimmed(), format.BareModel, format.EngineTokens);
     if (IsPlaceholderName(bot[0])) {
         if (bot[BareSlot] == QLatin1String("1") && model == format.BareModel)
             return kAddbot;

@@ -87,13 +87,19 @@ const TProfile& For(const QString& program)
     return hpbForms;
 }
 
-bool IsLoadableModel(const QString& model)
+bool IsLoadableModel(const QString& model, bool engineTokens)
 {
     if (model.isEmpty() || model.size() > MaxModelBytes)
         return false;
-    for (const QChar c : model)
-        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || c == QLatin1Char('"'))
+    for (const QChar c : model) {
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || c == QLatin1Char('"') || c == QLatin1Char(';'))
             return false;
+        if (engineTokens) {
+            for (const char t : {'\'', '(', ')', '{', '}', ':', ','})
+                if (c == QLatin1Char(t))
+                    return false;
+        }
+    }
     return true;
 }
 
@@ -162,9 +168,9 @@ QString Chosen(const TProfile& reader, const TWindowChoices& choices, const QStr
     return QString();
 }
 
-QString Model(const QString& shown, const QString& fallback)
+QString Model(const QString& shown, const QString& fallback, bool engineTokens)
 {
-    return IsLoadableModel(shown) ? shown : fallback;
+    return IsLoadableModel(shown, engineTokens) ? shown : fallback;
 }
 
 QString Field(const QString& shown, const QString& fallback)

@@ -72,9 +72,13 @@ const TProfile& For(const QString& program);
 
 // The longest model folder name the HPB-style readers look up (they keep 31 bytes of it).
 constexpr int MaxModelBytes = 31;
-// A model name the bot programs can load as written: printable ASCII without a blank, at most
-// MaxModelBytes bytes, not empty.
-bool IsLoadableModel(const QString& model);
+// A model name the bot programs can load as written and the line carries whole: printable ASCII
+// without a blank, at most MaxModelBytes bytes, not empty, and never a ";" or a double quote
+// (every bot line may be a command of a .cfg the engine runs: ";" would end it there and run the
+// rest, a quote would swallow the fields after it). Where the engine's tokenizer reads the line
+// (engineTokens, the profile's EngineTokens), also none of ' ( ) { } : , which it splits off as
+// tokens of their own.
+bool IsLoadableModel(const QString& model, bool engineTokens = false);
 
 // A skill as the reader takes it: a number within the profile's range (the nearer end for one
 // outside it, unless the reader keeps that value), fallback for an empty field or one that is no
@@ -94,8 +98,9 @@ QString ClassNumber(const TProfile& reader, const QString& shown, const QString&
 // entries (choices), or a null string where it is none or the reader knows no value for it.
 QString Chosen(const TProfile& reader, const TWindowChoices& choices, const QString& placeholder,
                const QString& stored);
-// A model as written: shown when the programs can load it, else fallback.
-QString Model(const QString& shown, const QString& fallback);
+// A model as written: shown when the programs can load it on a line read as engineTokens says
+// (IsLoadableModel), else fallback.
+QString Model(const QString& shown, const QString& fallback, bool engineTokens = false);
 // Any other field: never empty, never with a blank inside (fallback then).
 QString Field(const QString& shown, const QString& fallback);
 

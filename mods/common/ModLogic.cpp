@@ -202,9 +202,9 @@ void TModLogic::FillModelChooser()
         return;
     QStringList models;
     if (m_traits.Models == TModelSource::OwnFolder)
-        models = UInit::ModModelNames(State.ModModelsDir);
+        models = OfferedModels(UInit::ModModelNames(State.ModModelsDir));
     else if (m_traits.Models == TModelSource::PlayerModels)
-        models = UInit::PlayerModelNames();
+        models = OfferedModels(UInit::PlayerModelNames());
     else if (m_traits.Models == TModelSource::ClassList && !m_traits.ClassesPerSide)
         models = m_traits.ClassNames;
     else

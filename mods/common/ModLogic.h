@@ -439,6 +439,8 @@ public:
     TBot StoredBot(const TIniFile& store, int n, const QString& skillKey, int maxSkill) const;
     // The models the mod's chooser lists, read without a window (none known: empty).
     virtual QStringList ChooserModels() const;
+    // The models of a list that the bot lines of this mod carry whole (BotReaders::IsLoadableModel).
+    QStringList OfferedModels(QStringList models) const;
     // A stored model as the chooser shows it: the listed model of that name without regard to
     // case (written with the folder's case); a model the mod lacks shows, and is saved, as the
     // mod's default model. Kept as it is where the list is not known or the models are numbered.

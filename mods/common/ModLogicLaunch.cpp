@@ -317,7 +317,7 @@ QList<FileSys::TWriteTarget> TModLogic::BotCfgTargets() const
             return;
         const QString config = FileSys::JoinPath(ModDir(), QStringLiteral("config.cfg"));
         if (const QString bind = ExecBindLine(c.Mods, c.Section); !bind.isEmpty() && ModWriters::WouldAppend(config, bind))
-            targets.append({config, false});
+            targets.append({.Path = config, .MakesFolders = false, .ReadFirst = true});
     });
     return targets;
 }

@@ -8,6 +8,7 @@
 #include "core/UInit.h"
 #include "core/UQOR.h"
 #include "mods/common/BotFiles.h"
+#include "mods/common/BotReaders.h"
 #include "platform/Dialogs.h"
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
@@ -384,10 +385,19 @@ bool TModLogic::WriteBotsIni(QString& error)
 QStringList TModLogic::ChooserModels() const
 {
     if (m_traits.Models == TModelSource::OwnFolder)
-        return UInit::ModModelNames(FileSys::JoinPath(ModDir(), QStringLiteral("models\\player")));
+        return OfferedModels(UInit::ModModelNames(FileSys::JoinPath(ModDir(), QStringLiteral("models\\player"))));
     if (m_traits.Models == TModelSource::PlayerModels)
-        return UInit::PlayerModelNames();
+        return OfferedModels(UInit::PlayerModelNames());
     return {};
+}
+
+QStringList TModLogic::OfferedModels(QStringList models) const
+{
+    // Where the engine's tokenizer reads the bot lines, a model it would split is never written
+    // (BotReaders::Model writes the default instead), so it is not offered either.
+    const bool engine = EngineReadsBotLines();
+    models.removeIf([engine](const QString& m) { return !BotReaders::IsLoadableModel(m, engine); });
+    return models;
 }
 
 QString TModLogic::ShownModel(const QString& stored, const QStringList& models) const

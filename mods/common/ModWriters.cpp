@@ -142,9 +142,10 @@ QString ReaderValue(const TPlaceholder& p, const QString& value, const TFillOpti
         value.trimmed().toInt(&ok);
         if (options.NumberedModels || (ok && p.Number))
             return BotReaders::ClassNumber(reader, value, p.Default);
-        const QString fallback = BotReaders::IsLoadableModel(options.ModelDefault) ? options.ModelDefault
-                                                                                   : p.Default;
-        return BotReaders::Model(value, BotReaders::Field(fallback, QStringLiteral("gordon")));
+        const QString fallback = BotReaders::IsLoadableModel(options.ModelDefault, reader.EngineTokens)
+                                     ? options.ModelDefault
+                                     : p.Default;
+        return BotReaders::Model(value, BotReaders::Field(fallback, QStringLiteral("gordon")), reader.EngineTokens);
     }
     return BotReaders::Field(value, BotReaders::Field(p.Default, QStringLiteral("0")));
 }

@@ -101,9 +101,9 @@ inline bool TakenName(const QString& name, bool engine)
     return true;
 }
 
-inline bool LoadableModel(const QString& model)
+inline bool LoadableModel(const QString& model, bool engine = false)
 {
-    return !model.isEmpty() && model.toUtf8().size() <= 31 && TakenName(model.left(30), false) &&
+    return !model.isEmpty() && model.toUtf8().size() <= 31 && TakenName(model.left(30), engine) &&
            !model.contains(QLatin1Char(' '));
 }
 

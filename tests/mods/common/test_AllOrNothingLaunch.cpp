@@ -1,6 +1,6 @@
 // A launch writes all its files or none, over every mod and each of its bot programs: every file a
-// launch writes is made unwritable in turn (a folder in its place, read-only, its folder gone) and
-// the launch is then refused with a message naming it, before any file changed and before the
+// launch writes is made unwritable in turn (a folder in its place, read-only, its folder gone, one
+// there that cannot be read) and the launch is then refused with a message naming it, before any file changed and before the
 // game starts; a launch whose writer makes the missing folder itself goes on.
 #include "mods/common/EveryModTree.h"
 
@@ -110,6 +110,8 @@ protected:
 struct TDamage {
     const char* Name;
     bool MustRefuse;
+    // The damage is a permission: it holds only while the test gives up root's override.
+    bool Permission;
     // Makes the target at path (below the Half-Life folder; existed: before the launch) unwritable;
     // returns the path the message must name, or "" when the damage does not apply.
     std::function<QString(const QString& path, bool existed)> Apply;
@@ -118,12 +120,12 @@ struct TDamage {
 TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWritten)
 {
     const TDamage damages[] = {
-        {"a folder in its place", true,
+        {"a folder in its place", true, false,
          [](const QString& path, bool) {
              QFile::remove(path);
              return QDir().mkpath(path) ? path : QString();
          }},
-        {"read-only", true,
+        {"read-only", true, true,
          [](const QString& path, bool existed) {
              // A file there is read-only; a new one's folder is.
              const QString target = existed ? path : QFileInfo(path).path();
@@ -133,10 +135,18 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
                         ? target
                         : QString();
          }},
-        {"its folder missing", false,
+        {"its folder missing", false, false,
          [](const QString& path, bool) {
              const QString folder = QFileInfo(path).path();
              return QDir(folder).removeRecursively() ? folder : QString();
+         }},
+        // A file the launch edits (a filtered listenserver.cfg, a config.cfg it binds a key in) is
+        // read before it is written: refused, or written as a launch writes it without reading it.
+        {"there but cannot be read", false, true,
+         [](const QString& path, bool existed) {
+             return existed && QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::WriteGroup)
+                        ? path
+                        : QString();
          }},
     };
     QStringList bots;
@@ -176,7 +186,7 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
                 env.Dialogs.Clear();
                 const size_t runs = env.HL.RecordedRuns().size();
                 std::unique_ptr<NoPermissionOverride> noOverride;
-                if (QString(damage.Name) == QLatin1String("read-only")) {
+                if (damage.Permission) {
                     noOverride = std::make_unique<NoPermissionOverride>();
                     ASSERT_TRUE(noOverride->Active());
                 }
@@ -191,7 +201,7 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
                 // A file the launch only edits when it is there (listenserver.cfg, the binds of
                 // config.cfg) may be gone, or a folder: the launch goes on without it, and writes
                 // none in its place.
-                const bool leftAlone = existed && QString(damage.Name) != QLatin1String("read-only");
+                const bool leftAlone = existed && !damage.Permission;
                 if (damage.MustRefuse && !leftAlone)
                     EXPECT_FALSE(started) << "a launch wrote into an unwritable " << rel.toStdString();
                 if (leftAlone && started) {

@@ -1,6 +1,10 @@
 // The files of the bot programs several mods drive (Jumbot's jumbot.cfg, Parabot's parabot.cfg,
-// Rho-Bot's files, OddBot's settings lines) and the trait scaling their bot lines share.
+// Rho-Bot's files, OddBot's settings lines), the trait scaling their bot lines share, and the model
+// names a bot line carries.
+#include "core/UQOR_Bots.h"
+#include "mods/common/AddbotFile.h"
 #include "mods/common/BotProperties.h"
+#include "mods/common/BotReaders.h"
 #include "mods/common/HpbBot.h"
 #include "mods/common/Jumbot.h"
 #include "mods/common/OddBot.h"
@@ -32,6 +36,56 @@ QByteArray Read(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A model folder name on a bot line: ";" ends the command in any .cfg the engine runs and a double
+// quote swallows the fields after it, on every line; where the engine's tokenizer reads the line
+// (RealBot's "realbot add", a bot.cfg the game executes) its own tokens split the model too. A model
+// refused is written as the default one, and the choosers never offer one refused everywhere.
+TEST(ModelNames, OnlyAModelTheLineCarriesWholeIsWrittenElseTheDefault)
+{
+    const struct {
+        const char* Model;
+        bool Hpb;      // kept on an HPB-style line its own reader splits
+        bool Engine;   // kept where the engine's tokenizer reads the line
+    } cases[] = {
+        {"barney", true, true},
+        {"my-model_2.v1", true, true},
+        {"x;quit", false, false},
+        {"a\"b", false, false},
+        {"o'neil", true, false},
+        {"robo(1)", true, false},
+        {"{red}", true, false},
+        {"red:blue", true, false},
+        {"a,b", true, false},
+        {"my model", false, false},
+        {"", false, false},
+    };
+    const BotReaders::TProfile& hpb = BotReaders::For(QStringLiteral("HPB Bot"));
+    const BotReaders::TProfile& realbot = BotReaders::For(QStringLiteral("RealBot:AI"));
+    ASSERT_FALSE(hpb.EngineTokens);
+    ASSERT_TRUE(realbot.EngineTokens);
+    AddbotFile::TFormat executed;
+    executed.BareModel = QStringLiteral("007");
+    executed.EngineTokens = true;
+    for (const auto& c : cases) {
+        const QString model = QString::fromLatin1(c.Model);
+        SCOPED_TRACE(c.Model);
+        EXPECT_EQ(BotReaders::Model(model, QStringLiteral("gordon"), hpb.EngineTokens),
+                  c.Hpb ? model : QStringLiteral("gordon"));
+        EXPECT_EQ(BotReaders::Model(model, QStringLiteral("gordon"), realbot.EngineTokens),
+                  c.Engine ? model : QStringLiteral("gordon"));
+        // A bot.cfg the game executes, kept by its own mod (a file of "addbot" lines).
+        TBot bot;
+        bot[0] = QStringLiteral("Ann");
+        bot[1] = model;
+        bot[2] = QStringLiteral("3");
+        EXPECT_EQ(AddbotFile::AddbotLine(bot, executed),
+                  QStringLiteral("addbot ") + (c.Engine ? model : QStringLiteral("007")) + QStringLiteral(" Ann 3"));
+        // Refused on every line: never offered by a chooser either.
+        if (model.contains(QLatin1Char(';')) || model.contains(QLatin1Char('"')))
+            EXPECT_FALSE(UInit::IsOfferedModelName(model));
+    }
 }
 
 TEST(TraitScaling, RoundsHalvesAwayFromZero)

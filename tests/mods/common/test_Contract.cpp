@@ -688,16 +688,17 @@ TEST_P(ModContract, AStoredStartMapIsCheckedBeforeAnyFileIsWritten)
 }
 
 // One store no window wrote: no team, class or model keys for some bots, skills beyond both ends
-// and letters, a 31-byte name and non-ASCII ones, a model with a blank, one of 40 bytes and one
-// with a non-ASCII letter.
+// and letters, a 31-byte name and non-ASCII ones, a model with a blank, one of 40 bytes, one
+// with a non-ASCII letter and one with a ";" (the rest of it would run as a command).
 QByteArray AwkwardStore(const QString& skillKey)
 {
     const QByteArray k = skillKey.toUtf8();
-    return "[Default]\r\nnumbot=4\r\nspawnbot=4\r\n" + k + "=99999999999999999999\r\n"
+    return "[Default]\r\nnumbot=5\r\nspawnbot=5\r\n" + k + "=99999999999999999999\r\n"
            "[Bot 1]\r\nnom=Abcdefghijklmnopqrstuvwxyz01234\r\nmodele=my model\r\n" + k + "=99999999999999999999\r\n"
            "[Bot 2]\r\nnom=Zo\xC3\xABRen\xC3\xA9" "e\r\nmodele=abcdefghijabcdefghijabcdefghijabcdefghij\r\n" + k + "=-7\r\n"
            "[Bot 3]\r\nnom=\xC3\x98ystein B\xC3\xB8\r\n" + k + "=abc\r\n"
-           "[Bot 4]\r\nnom=\xE5\xA4\xAA\xE9\x83\x8E" "Delta\r\nmodele=gr\xC3\xBCn\r\n" + k + "=3\r\n";
+           "[Bot 4]\r\nnom=\xE5\xA4\xAA\xE9\x83\x8E" "Delta\r\nmodele=gr\xC3\xBCn\r\n" + k + "=3\r\n"
+           "[Bot 5]\r\nnom=Echo\r\nmodele=gina;quit\r\n" + k + "=2\r\n";
 }
 
 // What the window shows for a bot: its name, model chooser and skill slider.
@@ -834,7 +835,7 @@ TEST_P(ModContract, EveryWrittenBotFieldIsTheShownValueAndOneItsReaderTakes)
             if (const qsizetype at = fieldOf(QStringLiteral("<model>")); at >= 0) {
                 const QString v = valueOf(got, at, QStringLiteral("<model>"));
                 if (Row().Profile.ModelStorage == TModelStorage::Name) {
-                    EXPECT_TRUE(LoadableModel(v)) << fail("model", v, it->Model);
+                    EXPECT_TRUE(LoadableModel(v, reader.Engine)) << fail("model", v, it->Model);
                     // The readers lower-case a model before they look its folder up.
                     if (!it->Model.isEmpty())
                         EXPECT_EQ(v.toLower(), it->Model.toLower()) << fail("model", v, it->Model);

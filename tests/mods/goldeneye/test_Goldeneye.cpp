@@ -161,20 +161,26 @@ void PrintTo(const TBindCase& c, std::ostream* os) { *os << c.Name; }
 
 // A model typed in another case than its folder's ("JAWS" for models/player/jaws) is the
 // folder's model: the chooser shows it, and the save writes the folder's name. A model the mod
-// does not have is shown and saved as the default one, never shown as nothing and saved as read.
+// does not have is shown and saved as the default one, never shown as nothing and saved as read;
+// so is one whose folder name the engine, which executes bot.cfg, would split into tokens.
 TEST_F(GoldeneyeTest, AModelInAnotherCaseIsItsFolderShownAndSaved)
 {
+    Env.HL.AddPlayerModel(QStringLiteral("robo(1)"), QStringLiteral("goldeneye"));
     Env.HL.AddFile(QStringLiteral("goldeneye/bot.cfg"),
-                   Crlf({"addbot JAWS Jaws 2", "addbot 007 Bond 3", "addbot nosuch Odd 1"}));
+                   Crlf({"addbot JAWS Jaws 2", "addbot 007 Bond 3", "addbot nosuch Odd 1", "addbot robo(1) Robo 2"}));
     auto w = Open();
-    ASSERT_EQ(w->ListBot->count(), 3);
+    ASSERT_EQ(w->ListBot->count(), 4);
+    EXPECT_EQ(w->botmodel->findText(QStringLiteral("robo(1)")), -1);
     EXPECT_EQ(w->botmodel->currentText(), QStringLiteral("jaws"));
-    w->ListBot->setCurrentRow(2);
-    w->ListBotClick();
-    EXPECT_EQ(w->botmodel->currentText(), QStringLiteral("007"));
+    for (const int row : {2, 3}) {
+        w->ListBot->setCurrentRow(row);
+        w->ListBotClick();
+        EXPECT_EQ(w->botmodel->currentText(), QStringLiteral("007"));
+    }
     w->BApplyConf->click();
     ASSERT_TRUE(w->ClosedByButtons()) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(Saved("bot.cfg").endsWith(Crlf({"addbot jaws Jaws 2", "addbot 007 Bond 3", "addbot 007 Odd 1"})))
+    EXPECT_TRUE(Saved("bot.cfg").endsWith(
+        Crlf({"addbot jaws Jaws 2", "addbot 007 Bond 3", "addbot 007 Odd 1", "addbot 007 Robo 2"})))
         << Saved("bot.cfg").toStdString();
 }
 
