@@ -10,6 +10,7 @@
 #include "FuzzSupport.h"
 
 #include "mods/common/AddbotFile.h"
+#include "mods/common/BotReaders.h"
 #include "mods/common/Jumbot.h"
 #include "mods/common/ModWriters.h"
 #include "mods/gathering/UGathering.h"
@@ -29,7 +30,12 @@ void Addbot(const QString& path, const AddbotFile::TFormat& format)
         return;
     const QStringList written = AddbotFile::AddbotLines(read.Bots, format);
     const AddbotFile::TContents again = AddbotFile::ReadLines(written, format);
-    FUZZ_CHECK(Fuzz::SameBots(again.Bots, read.Bots),
+    // A model the line cannot carry whole is written as the bare model; every other field reads
+    // back as it was read.
+    QVector<TBot> expected = read.Bots;
+    for (TBot& bot : expected)
+        bot[1] = BotReaders::Model(bot[1].trimmed(), format.BareModel, format.EngineTokens);
+    FUZZ_CHECK(Fuzz::SameBots(again.Bots, expected),
                Fuzz::BotsShown(read.Bots) + QStringLiteral(" read back as ") + Fuzz::BotsShown(again.Bots));
     FUZZ_CHECK(AddbotFile::AddbotLines(again.Bots, format) == written, Fuzz::Shown(written));
 }

@@ -42,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 0:
         case 1:
             Fuzz::Put(mdl + (kind % 5 ? QStringLiteral(".MDL") : QStringLiteral(".mdl")), "IDST");
-            // A "\" in a name is a folder step to the program, as on Windows.
-            if (named && !name.contains('\\') && UQOR::IsGameReadableName(QFile::decodeName(name)))
+            // A "\" in a name is a folder step to the program, as on Windows; ";" and a double
+            // quote would end or split the bot line's command in a .cfg the game runs.
+            if (named && !name.contains('\\') && !name.contains(';') && !name.contains('"') &&
+                UQOR::IsGameReadableName(QFile::decodeName(name)))
                 expected << QFile::decodeName(name);
             break;
         case 2:

@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                                          QStringLiteral(" read back as ") + Fuzz::BotsShown(logic.Records()));
     FUZZ_CHECK(logic.WriteBotsIni(error), error);
     FUZZ_CHECK(Fuzz::Get(store) == saved, m.Row->Key + QStringLiteral(": a second save changed the store:\n") +
-                                              QString::fromLatin1(saved) + QStringLiteral("\n->\n") + QString::fromLatin1(Fuzz::Get(store)));
+                                              Fuzz::Shown(QString::fromLatin1(saved)) + QStringLiteral("\n->\n") +
+                                              Fuzz::Shown(QString::fromLatin1(Fuzz::Get(store))));
 
     // The launch, dearer than the store's round trip, runs on a share of the inputs.
     if (Fuzz::Sampled(bytes, 4))
