@@ -7,6 +7,7 @@
 // dangling view or a picture read past its end shows up; the plain build checks that the drive
 // ends with the window closed by its own buttons and every dialog answered.
 #include "mods/common/EveryMod.h"
+#include "mods/common/EveryModTree.h"
 #include "mods/common/FromMain.h"
 #include "mods/common/ModTestEnv.h"
 
@@ -73,42 +74,6 @@ public:
         return ScriptedDialogs::OpenFile(folder, filter, parent);
     }
 };
-
-// Every bot program the mod's Mods file offers ("" alone for a mod without a choice of bot).
-QStringList OfferedBots(const TModRow& row)
-{
-    QStringList bots;
-    if (row.HasBotSelector()) {
-        const TIniFile mods(UInit::ModsIniPath(row.ListKey));
-        for (int n = 1; n <= 32; ++n) {
-            const QString bot =
-                mods.ReadString(QStringLiteral("Default"), QStringLiteral("Bot") + QString::number(n), QString());
-            if (!bot.isEmpty() && !bots.contains(bot))
-                bots << bot;
-        }
-    }
-    return bots.isEmpty() ? QStringList{QString()} : bots;
-}
-
-// The bot program installed where its Mods file places it: its library, the folder of its file.
-void Install(TModTestEnv& env, const TModRow& row, const QString& bot)
-{
-    if (bot.isEmpty())
-        return;
-    const TIniFile mods(UInit::ModsIniPath(row.ListKey));
-    const QDir mod(FolderOf(row));
-    auto below = [&](const QString& key) {
-        const QString path = mods.ReadString(bot, key, QString()).replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return path.isEmpty() ? QString() : QDir::cleanPath(mod.filePath(path));
-    };
-    if (const QString dll = below(QStringLiteral("dll")); !dll.isEmpty()) {
-        env.HL.AddFile(dll, "MZ");
-        if (dll.startsWith(QLatin1String("Parabot/"), Qt::CaseInsensitive))
-            QDir(env.HL.Root()).mkpath(QStringLiteral("Parabot/") + FolderOf(row));
-    }
-    if (const QString file = below(QStringLiteral("botfile")); !file.isEmpty())
-        QDir(env.HL.Root()).mkpath(QFileInfo(file).path());
-}
 
 const QStringList kModels{QStringLiteral("gordon"), QStringLiteral("barney"), QStringLiteral("helmet")};
 const QStringList kMaps{QStringLiteral("drive_one"), QStringLiteral("drive_two"), QStringLiteral("drive_three")};
