@@ -21,7 +21,7 @@ struct TModHooks {
     std::function<void()> RestoreDefaults;
     // "Restore Config" and the first activation: the mod's LoadConf.
     std::function<void()> LoadConf;
-    // Sets the open window's modified flag (the window's <XX>_Modif_Param).
+    // Sets the open window's modified flag (the window's Modif_Param).
     std::function<void()> MarkModified;
     // The launch writers, in order. False stops the launch; error then holds the message
     // already worth showing to the user.

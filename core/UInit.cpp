@@ -295,14 +295,17 @@ void TextToOnOff(const QString& text, QString& out)
     out = TextToBool(text) ? QStringLiteral("on") : QStringLiteral("off");
 }
 
-namespace {
-
 QString WindowsGameProgram(bool dedicated)
 {
-    return dedicated ? QStringLiteral("hlds.exe") : HLExe;
+    if (dedicated)
+        return QStringLiteral("hlds.exe");
+    // Files are found without regard to case, so a stored "HL.exe" finds hl.exe; what the user
+    // reads is the name the game ships the file with.
+    for (const QString& stock : {QStringLiteral("hl.exe"), QStringLiteral("cstrike.exe")})
+        if (HLExe.compare(stock, Qt::CaseInsensitive) == 0)
+            return stock;
+    return HLExe;
 }
-
-} // namespace
 
 QStringList NativeGamePrograms(bool dedicated)
 {

@@ -101,6 +101,10 @@ void TextToOnOff(const QString& text, QString& out);
 // (dedicated: hlds.exe) a native Linux installation's own launcher instead (hl.sh or
 // hl_linux; hlds_run or hlds_linux); "" when none is there.
 QString GameProgram(bool dedicated = false);
+// The Windows program GameProgram looks for first: HLExe under the name the game ships it with
+// ("hl.exe", "cstrike.exe"; the Game Directory stores its label's "HL.exe"), "hlds.exe" for the
+// dedicated server.
+QString WindowsGameProgram(bool dedicated = false);
 // The native launchers GameProgram looks for after the stock Windows program, in its order;
 // none for another program (a retail cstrike.exe).
 QStringList NativeGamePrograms(bool dedicated = false);

@@ -380,8 +380,4 @@ QStringList ModModelNames(const QString& folder) {
     return models;
 }
 
-void ListModModels(QComboBox* chooser, const QString& folder) {
-    ReplaceChooserItems(chooser, ModModelNames(folder));
-}
-
 } // namespace UInit

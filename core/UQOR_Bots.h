@@ -103,7 +103,5 @@ QStringList PlayerModelNames();
 QStringList ModModelNames(const QString& folder);
 // Replaces a chooser's items, leaving nothing chosen, without a change signal.
 void ReplaceChooserItems(QComboBox* combo, const QStringList& items);
-// LoadDefaults of the mods with models of their own: the chooser lists ModModelNames(folder).
-void ListModModels(QComboBox* chooser, const QString& folder);
 
 } // namespace UInit

@@ -536,7 +536,7 @@ TLaunchCommand BuildLaunchCommand(const QString& gameDir)
     // A native Linux installation starts through its own launcher.
     const bool dedicated = UInit::DedicatedSetting == QLatin1String("O");
     const QString program = UInit::GameProgram(dedicated);
-    command.Executable = !program.isEmpty() ? program : dedicated ? QStringLiteral("hlds.exe") : UInit::HLExe;
+    command.Executable = !program.isEmpty() ? program : UInit::WindowsGameProgram(dedicated);
     // The key-layout tool starts the game itself; while its window is open it is running. Its
     // window is only looked for with the option on: the search walks every top-level window.
     if (UInit::HLKeyFrSetting == QLatin1String("O") && !WindowLookup::WindowExists(HLKeyFrWindowTitle))
@@ -553,7 +553,7 @@ namespace {
 QString MissingGameProgram(const TLaunchCommand& command, bool dedicated)
 {
     if (UInit::HLPath.isEmpty() || !UInit::GameProgram(dedicated).isEmpty()
-        || command.Executable != (dedicated ? QStringLiteral("hlds.exe") : UInit::HLExe))
+        || command.Executable != UInit::WindowsGameProgram(dedicated))
         return QString();
     const QString folder = Shown(UInit::HLPath);
     // A Linux Half-Life has no hlds.exe to look for: its own server launchers are missing.

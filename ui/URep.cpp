@@ -174,7 +174,7 @@ bool TRep::Valide_HLExe()
         return true;
     if (!UInit::HLPath.isEmpty())
         // A folder below or above the right one is the usual slip: say which one to pick.
-        Dialogs::ShowError(UInit::HLExe + QStringLiteral(" can't be found in ") + UInit::HLPath
+        Dialogs::ShowError(UInit::WindowsGameProgram() + QStringLiteral(" can't be found in ") + UInit::HLPath
                                + QStringLiteral(". Pick the folder that holds ") + UInit::GameProgramWanted()
                                + QLatin1Char('.'),
                            this);

@@ -747,4 +747,4 @@ TAction& Logic()
 
 } // namespace UAction
 
-void RegisterMod_action() { RegisterModWindow<TFAction>(UAction::Logic(), FAction); }
+void RegisterMod_action() { RegisterModWindow<TFAction>(UAction::Logic()); }

@@ -15,8 +15,6 @@
 #include <QSlider>
 #include <QTabWidget>
 
-QPointer<TFAction> FAction;
-
 TFAction::TFAction(QWidget* owner) : TModWindow(UAction::Logic(), owner)
 {
     BuildWindow();

@@ -4,8 +4,6 @@
 // its own Chat).
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
@@ -48,12 +46,9 @@ public:
     // A behaviour control changed by the user: its slot of the selected bot, modified.
     void SetSlot(int slot, const QString& value);
     void B_ResetChatClick();
-    void AC_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
     void AfterBotSection(const TIniFile& modsIni, const QString& bot) override;
 };
-
-extern QPointer<TFAction> FAction;

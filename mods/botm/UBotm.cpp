@@ -83,4 +83,4 @@ TBotm& Logic()
 
 } // namespace UBotm
 
-void RegisterMod_botm() { RegisterModWindow<TFBotm>(UBotm::Logic(), FBotm); }
+void RegisterMod_botm() { RegisterModWindow<TFBotm>(UBotm::Logic()); }

@@ -6,8 +6,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-QPointer<TFBotm> FBotm;
-
 TFBotm::TFBotm(QWidget* owner) : TModWindow(UBotm::Logic(), owner)
 {
     BuildWindow();

@@ -3,8 +3,6 @@
 // settings (limits and three switches) and a spawn count of at most nine bots.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class TNumberEdit;
 
@@ -23,13 +21,8 @@ public:
     // The template's map handlers under the names the mod gives them.
     void AddAllMapClick() { AddAllMapsClick(); }
     void DelAllMapClick() { DelAllMapsClick(); }
-    // The template's modified method under the mod's name.
-    void BO_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
 };
-
-// The open window, or null.
-extern QPointer<TFBotm> FBotm;

@@ -63,7 +63,6 @@
 #include "mods/common/ModWriters.h"
 
 #include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -77,7 +76,7 @@ struct TModRow;
 
 // Where a mod's model chooser takes its items from.
 enum class TModelSource {
-    OwnFolder,     // <moddir>\models\player (ListModModels)
+    OwnFolder,     // <moddir>\models\player (UInit::ModModelNames)
     PlayerModels,  // Half-Life's player models (UInit::ModelList)
     ModFills,      // the mod's own FillModelChooser / FillSideModels (fixed or per-side lists)
     ClassList,     // TModTraits::ClassNames, a fixed list stored as the class number (index + 1)
@@ -136,8 +135,8 @@ struct TModTraits {
     // when the side changes: TModLogic::SideClassNames instead of ClassNames. The stored class
     // number is then checked by the mod's BotStoreRows (a ModStore::ListSlot).
     bool ClassesPerSide = false;
-    bool ModeleKey = true;
-    bool DefaultSkillKey = true;  // false: [Default] keeps no skill key (no default-skill slider)        // false: [Bot N] keeps no "modele" key (bots without a model)
+    bool ModeleKey = true;        // false: [Bot N] keeps no "modele" key (bots without a model)
+    bool DefaultSkillKey = true;  // false: [Default] keeps no skill key (no default-skill slider)
     bool WritesGameCfg = true;    // false: no game.cfg at all (Palisade)
     // False for the mods without a choice of bot (no Mods file): the first activation only
     // loads, with no bot-dependent captions, slider maxima or pages.
@@ -540,14 +539,10 @@ private:
     TModWindow* m_form = nullptr;
 };
 
-// A mod's registration (RegisterMod_<folder>): the row's hooks, with a window factory that also sets the mod's form
-// variable (FOpera, FCstrike ...).
+// A mod's registration (RegisterMod_<folder>): the row's hooks, with the mod's window as the
+// factory's product (the open one is the row's Window).
 template <class TWindow>
-void RegisterModWindow(TModLogic& logic, QPointer<TWindow>& form)
+void RegisterModWindow(TModLogic& logic)
 {
-    logic.RegisterHooks([&form](QWidget* owner) -> QDialog* {
-        auto* window = new TWindow(owner);
-        form = window;
-        return window;
-    });
+    logic.RegisterHooks([](QWidget* owner) -> QDialog* { return new TWindow(owner); });
 }

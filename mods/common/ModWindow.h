@@ -200,7 +200,7 @@ public:
     void ShowChatFiles(const QStringList& files);
     // <XX>_OnChange: every game setting, spawnbot, defskill, the chat sliders and the memo.
     void OnChange();
-    // <XX>_Modif_Param: the modified flag := 1.
+    // The modified flag := 1.
     void Modif_Param() override;
 
     // True once the window has been closed by Exit or Apply (tests and the main window).

@@ -626,4 +626,4 @@ TCstrike& Logic()
 
 } // namespace UCstrike
 
-void RegisterMod_cstrike() { RegisterModWindow<TFCstrike>(UCstrike::Logic(), FCstrike); }
+void RegisterMod_cstrike() { RegisterModWindow<TFCstrike>(UCstrike::Logic()); }

@@ -26,8 +26,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-QPointer<TFCstrike> FCstrike;
-
 namespace {
 
 bool IsBelow(const QString& folder, const QString& root, QString& relative)

@@ -6,8 +6,6 @@
 #include "mods/common/BotLayout.h"
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -126,6 +124,3 @@ private:
 
     QString m_wayDirBrowseRoot;
 };
-
-// The open window, or null.
-extern QPointer<TFCstrike> FCstrike;

@@ -77,4 +77,4 @@ TDarkmatch& Logic()
 
 } // namespace UDarkmatch
 
-void RegisterMod_darkmatch() { RegisterModWindow<TFDarkmatch>(UDarkmatch::Logic(), FDarkmatch); }
+void RegisterMod_darkmatch() { RegisterModWindow<TFDarkmatch>(UDarkmatch::Logic()); }

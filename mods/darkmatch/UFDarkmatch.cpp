@@ -6,8 +6,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-QPointer<TFDarkmatch> FDarkmatch;
-
 TFDarkmatch::TFDarkmatch(QWidget* owner) : TModWindow(UDarkmatch::Logic(), owner)
 {
     BuildWindow();

@@ -3,18 +3,12 @@
 // choosers) with the four equipment switches.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class TFDarkmatch : public TModWindow {
     Q_OBJECT
 public:
     explicit TFDarkmatch(QWidget* owner = nullptr);
     ~TFDarkmatch() override;
 
-    void DK_Modif_Param() { Modif_Param(); }
-
 protected:
     void BuildGamePage(QWidget* page) override;
 };
-
-extern QPointer<TFDarkmatch> FDarkmatch;

@@ -497,4 +497,4 @@ TDeathmatch& Logic()
 
 } // namespace UDeathmatch
 
-void RegisterMod_deathmatch() { RegisterModWindow<TFDeathmatch>(UDeathmatch::Logic(), FDeathmatch); }
+void RegisterMod_deathmatch() { RegisterModWindow<TFDeathmatch>(UDeathmatch::Logic()); }

@@ -22,8 +22,6 @@
 #include <QSlider>
 #include <QTabWidget>
 
-QPointer<TFDeathmatch> FDeathmatch;
-
 namespace {
 
 // What each bot program shows beyond the design state, applied in this order at the first

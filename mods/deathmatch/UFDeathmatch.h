@@ -5,8 +5,6 @@
 // program shows is one table (the first activation applies it).
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -59,5 +57,3 @@ private:
     void BuildWaypointsPage(QWidget* page);
     void ColourChanged(TNumberEdit* field, int slot);
 };
-
-extern QPointer<TFDeathmatch> FDeathmatch;

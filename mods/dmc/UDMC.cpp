@@ -313,4 +313,4 @@ TDMC& Logic()
 
 } // namespace UDMC
 
-void RegisterMod_dmc() { RegisterModWindow<TFDMC>(UDMC::Logic(), FDMC); }
+void RegisterMod_dmc() { RegisterModWindow<TFDMC>(UDMC::Logic()); }

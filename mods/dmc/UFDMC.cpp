@@ -12,8 +12,6 @@
 #include <QSlider>
 #include <QTabWidget>
 
-QPointer<TFDMC> FDMC;
-
 namespace {
 
 // What each bot program shows beyond the design state, in order.

@@ -4,8 +4,6 @@
 // Behaviours, Weapons) over the 16-slot record. Which controls a bot program shows is one table.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class TBotPropertyTabs;
 
 class TFDMC : public TModWindow {
@@ -21,5 +19,3 @@ protected:
     void BuildExtraPages(QTabWidget* pages) override;
     void AfterBotSection(const TIniFile& modsIni, const QString& section) override;
 };
-
-extern QPointer<TFDMC> FDMC;

@@ -242,4 +242,4 @@ TDod& Logic()
 
 } // namespace UDod
 
-void RegisterMod_dod() { RegisterModWindow<TFDod>(UDod::Logic(), FDod); }
+void RegisterMod_dod() { RegisterModWindow<TFDod>(UDod::Logic()); }

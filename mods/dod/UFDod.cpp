@@ -14,8 +14,6 @@
 #include <QRadioButton>
 #include <QSlider>
 
-QPointer<TFDod> FDod;
-
 TFDod::TFDod(QWidget* owner) : TModWindow(UDod::Logic(), owner)
 {
     BuildWindow();

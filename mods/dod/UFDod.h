@@ -4,8 +4,6 @@
 // with the class list of that side, and the hidden minimum skill kept in step with the default.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -52,13 +50,9 @@ public:
     void DD_TeamClick() { TeamClick(); }
     void DD_MinskillChange() { MinskillChange(); }
     void DD_defskillChange() { DefskillChange(); }
-    void DD_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
     void AfterBotSection(const TIniFile& modsIni, const QString& section) override;
 };
-
-// The open window, or null.
-extern QPointer<TFDod> FDod;

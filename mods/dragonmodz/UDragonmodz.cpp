@@ -96,4 +96,4 @@ TDragonmodz& Logic()
 
 } // namespace UDragonmodz
 
-void RegisterMod_dragonmodz() { RegisterModWindow<TFDragonmodz>(UDragonmodz::Logic(), FDragonmodz); }
+void RegisterMod_dragonmodz() { RegisterModWindow<TFDragonmodz>(UDragonmodz::Logic()); }

@@ -7,8 +7,6 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-QPointer<TFDragonmodz> FDragonmodz;
-
 TFDragonmodz::TFDragonmodz(QWidget* owner) : TModWindow(UDragonmodz::Logic(), owner)
 {
     BuildWindow();

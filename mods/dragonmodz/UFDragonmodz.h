@@ -3,8 +3,6 @@
 // fall damage, switches) and a spawn count of at most nine bots.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QRadioButton;
 class TNumberEdit;
@@ -25,13 +23,7 @@ public:
     QCheckBox* DZ_autocrosshair = nullptr;
     QCheckBox* DZ_Flashlight = nullptr;
 
-    // The template's modified method under the mod's name.
-    void DZ_Modif_Param() { Modif_Param(); }
-
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
 };
-
-// The open window, or null.
-extern QPointer<TFDragonmodz> FDragonmodz;

@@ -58,4 +58,4 @@ TExtreme& Logic()
 
 } // namespace UExtreme
 
-void RegisterMod_efmatch() { RegisterModWindow<TFExtreme>(UExtreme::Logic(), FExtreme); }
+void RegisterMod_efmatch() { RegisterModWindow<TFExtreme>(UExtreme::Logic()); }

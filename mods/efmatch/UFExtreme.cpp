@@ -3,8 +3,6 @@
 #include "mods/common/GameSettings.h"
 #include "mods/efmatch/UExtreme.h"
 
-QPointer<TFExtreme> FExtreme;
-
 TFExtreme::TFExtreme(QWidget* owner) : TModWindow(UExtreme::Logic(), owner)
 {
     BuildWindow();

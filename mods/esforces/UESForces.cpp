@@ -98,4 +98,4 @@ TESForces& Logic()
 
 } // namespace UESForces
 
-void RegisterMod_esforces() { RegisterModWindow<TFESForces>(UESForces::Logic(), FESForces); }
+void RegisterMod_esforces() { RegisterModWindow<TFESForces>(UESForces::Logic()); }

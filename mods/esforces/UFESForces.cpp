@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 
-QPointer<TFESForces> FESForces;
-
 TFESForces::TFESForces(QWidget* owner) : TModWindow(UESForces::Logic(), owner)
 {
     BuildWindow();

@@ -3,8 +3,6 @@
 // game settings of the mod.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QComboBox;
 
 class TFESForces : public TModWindow {
@@ -14,10 +12,7 @@ public:
     ~TFESForces() override;
 
     QComboBox* ES_gamemode = nullptr;
-    void ES_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
 };
-
-extern QPointer<TFESForces> FESForces;

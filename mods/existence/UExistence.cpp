@@ -194,4 +194,4 @@ TExistence& Logic()
 
 } // namespace UExistence
 
-void RegisterMod_existence() { RegisterModWindow<TFExistence>(UExistence::Logic(), FExistence); }
+void RegisterMod_existence() { RegisterModWindow<TFExistence>(UExistence::Logic()); }

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-QPointer<TFExistence> FExistence;
-
 TFExistence::TFExistence(QWidget* owner) : TModWindow(UExistence::Logic(), owner)
 {
     BuildWindow();

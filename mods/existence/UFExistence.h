@@ -4,8 +4,6 @@
 // characters of that side.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QRadioButton;
 class TNumberEdit;
@@ -31,14 +29,10 @@ public:
     QRadioButton* EX_BotAl = nullptr;
     QRadioButton* EX_BotAx = nullptr;
 
-    // The template's handlers under the mod's names.
+    // The template's change handler under the mod's name.
     void EX_OnChange() { OnChange(); }
-    void EX_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
 };
-
-// The open window, or null.
-extern QPointer<TFExistence> FExistence;

@@ -19,8 +19,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-QPointer<TFFirearms> FFirearms;
-
 TFFirearms::TFFirearms(QWidget* owner) : TModWindow(UFirearms::Logic(), owner)
 {
     BuildWindow();

@@ -3,8 +3,6 @@
 // and a weapon chooser for each bot, and, for FireBot, its Skills page and three more options.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -45,7 +43,6 @@ public:
     void FA_botweaponChange();
     // Any edit of the skill grid.
     void FA_SkillsSetEditText();
-    void FA_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
@@ -53,5 +50,3 @@ protected:
     void AfterBotSection(const TIniFile& modsIni, const QString& bot) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
-
-extern QPointer<TFFirearms> FFirearms;

@@ -457,4 +457,4 @@ TFirearms& Logic()
 
 } // namespace UFirearms
 
-void RegisterMod_firearms() { RegisterModWindow<TFFirearms>(UFirearms::Logic(), FFirearms); }
+void RegisterMod_firearms() { RegisterModWindow<TFFirearms>(UFirearms::Logic()); }

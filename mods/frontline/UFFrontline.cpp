@@ -12,8 +12,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-QPointer<TFFrontline> FFrontline;
-
 TFFrontline::TFFrontline(QWidget* owner) : TModWindow(UFrontline::Logic(), owner)
 {
     BuildWindow();

@@ -4,8 +4,6 @@
 // sliders and OddBot's chat-file chooser.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -42,15 +40,11 @@ public:
     // Chat page.
     QLabel* Label75 = nullptr;
 
-    // The template's handlers under the mod's names.
+    // The template's team handler under the mod's name.
     void FL_TeamClick() { TeamClick(); }
-    void FL_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
     void AfterBotSection(const TIniFile& modsIni, const QString& section) override;
 };
-
-// The open window, or null.
-extern QPointer<TFFrontline> FFrontline;

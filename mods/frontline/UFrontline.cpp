@@ -204,4 +204,4 @@ TFrontline& Logic()
 
 } // namespace UFrontline
 
-void RegisterMod_frontline() { RegisterModWindow<TFFrontline>(UFrontline::Logic(), FFrontline); }
+void RegisterMod_frontline() { RegisterModWindow<TFFrontline>(UFrontline::Logic()); }

@@ -7,8 +7,6 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-QPointer<TFGangsta> FGangsta;
-
 TFGangsta::TFGangsta(QWidget* owner) : TModWindow(UGangsta::Logic(), owner)
 {
     BuildWindow();

@@ -3,8 +3,6 @@
 // of the mod's own bots, and the Maps page; no Bots or Chat page.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QRadioButton;
 class TNumberEdit;
@@ -38,10 +36,6 @@ public:
     QCheckBox* GG_botusebot = nullptr;
     QCheckBox* GG_botcombatjump = nullptr;
 
-    void GG_Modif_Param() { Modif_Param(); }
-
 protected:
     void BuildGamePage(QWidget* page) override;
 };
-
-extern QPointer<TFGangsta> FGangsta;

@@ -115,4 +115,4 @@ TGangsta& Logic()
 
 } // namespace UGangsta
 
-void RegisterMod_gangstawars() { RegisterModWindow<TFGangsta>(UGangsta::Logic(), FGangsta); }
+void RegisterMod_gangstawars() { RegisterModWindow<TFGangsta>(UGangsta::Logic()); }

@@ -9,8 +9,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-QPointer<TFGathering> FGathering;
-
 TFGathering::TFGathering(QWidget* owner) : TModWindow(UGathering::Logic(), owner)
 {
     BuildWindow();

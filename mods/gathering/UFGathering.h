@@ -4,20 +4,13 @@
 // "Edit config" button for a map's own configuration file, and bots without a spawn count.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class TFGathering : public TModWindow {
     Q_OBJECT
 public:
     explicit TFGathering(QWidget* owner = nullptr);
     ~TFGathering() override;
 
-    void GA_Modif_Param() { Modif_Param(); }
-
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
 };
-
-// The open window, or null.
-extern QPointer<TFGathering> FGathering;

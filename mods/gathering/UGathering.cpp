@@ -329,4 +329,4 @@ TGathering& Logic()
 
 } // namespace UGathering
 
-void RegisterMod_gathering() { RegisterModWindow<TFGathering>(UGathering::Logic(), FGathering); }
+void RegisterMod_gathering() { RegisterModWindow<TFGathering>(UGathering::Logic()); }

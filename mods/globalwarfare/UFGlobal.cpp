@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-QPointer<TFGlobal> FGlobal;
-
 TFGlobal::TFGlobal(QWidget* owner) : TModWindow(UGlobal::Logic(), owner)
 {
     BuildWindow();

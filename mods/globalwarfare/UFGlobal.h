@@ -4,8 +4,6 @@
 // picture.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QRadioButton;
 class TNumberEdit;
@@ -39,11 +37,7 @@ public:
     QRadioButton* GW_BotAr = nullptr;
     QRadioButton* GW_BotRe = nullptr;
 
-    void GW_Modif_Param() { Modif_Param(); }
-
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
 };
-
-extern QPointer<TFGlobal> FGlobal;

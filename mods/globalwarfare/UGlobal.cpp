@@ -181,4 +181,4 @@ TGlobal& Logic()
 
 } // namespace UGlobal
 
-void RegisterMod_globalwarfare() { RegisterModWindow<TFGlobal>(UGlobal::Logic(), FGlobal); }
+void RegisterMod_globalwarfare() { RegisterModWindow<TFGlobal>(UGlobal::Logic()); }

@@ -10,8 +10,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-QPointer<TFGoldeneye> FGoldeneye;
-
 TFGoldeneye::TFGoldeneye(QWidget* owner) : TModWindow(UGoldeneye::Logic(), owner)
 {
     BuildWindow();

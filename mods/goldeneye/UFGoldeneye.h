@@ -4,8 +4,6 @@
 // switches, and the key that creates the bots in the modes where they do not come by themselves.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
@@ -32,13 +30,7 @@ public:
     QCheckBox* GE_allowarmor = nullptr;
     QComboBox* GE_botmenu = nullptr;
 
-    // The template's modified method under the mod's name.
-    void GE_Modif_Param() { Modif_Param(); }
-
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
 };
-
-// The open window, or null.
-extern QPointer<TFGoldeneye> FGoldeneye;

@@ -263,4 +263,4 @@ TGoldeneye& Logic()
 
 } // namespace UGoldeneye
 
-void RegisterMod_goldeneye() { RegisterModWindow<TFGoldeneye>(UGoldeneye::Logic(), FGoldeneye); }
+void RegisterMod_goldeneye() { RegisterModWindow<TFGoldeneye>(UGoldeneye::Logic()); }

@@ -12,8 +12,6 @@
 #include <QListWidget>
 #include <QSlider>
 
-QPointer<TFHolywars> FHolywars;
-
 TFHolywars::TFHolywars(QWidget* owner) : TModWindow(UHolywars::Logic(), owner)
 {
     BuildWindow();

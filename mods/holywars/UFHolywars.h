@@ -5,7 +5,6 @@
 // program's choice (the first activation).
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
 #include <QVector>
 
 class QCheckBox;
@@ -35,8 +34,6 @@ public:
     QVector<QSlider*> TraitSliders;
     QVector<QWidget*> TraitLabels;
 
-    void HW_Modif_Param() { Modif_Param(); }
-
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
@@ -45,6 +42,3 @@ protected:
 private:
     void TraitChange(int row);
 };
-
-// The open window, or null.
-extern QPointer<TFHolywars> FHolywars;

@@ -243,4 +243,4 @@ THolywars& Logic()
 
 } // namespace UHolywars
 
-void RegisterMod_holywars() { RegisterModWindow<TFHolywars>(UHolywars::Logic(), FHolywars); }
+void RegisterMod_holywars() { RegisterModWindow<TFHolywars>(UHolywars::Logic()); }

@@ -15,8 +15,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-QPointer<TFJudgement> FJudgement;
-
 TFJudgement::TFJudgement(QWidget* owner) : TModWindow(UJudgement::Logic(), owner)
 {
     BuildWindow();

@@ -4,8 +4,6 @@
 // bot's name follows its model.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QRadioButton;
 class TNumberEdit;
@@ -28,14 +26,9 @@ public:
 
     // After a model step: with the mod's own bot the bot takes the model's name.
     void NameAfterModel();
-    // The template's modified method under the mod's name.
-    void JM_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
     void AfterBotSection(const TIniFile& modsIni, const QString& section) override;
 };
-
-// The open window, or null.
-extern QPointer<TFJudgement> FJudgement;

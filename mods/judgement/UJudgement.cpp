@@ -98,4 +98,4 @@ TJudgement& Logic()
 
 } // namespace UJudgement
 
-void RegisterMod_judgement() { RegisterModWindow<TFJudgement>(UJudgement::Logic(), FJudgement); }
+void RegisterMod_judgement() { RegisterModWindow<TFJudgement>(UJudgement::Logic()); }

@@ -15,8 +15,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-QPointer<TFOp4> FOp4;
-
 
 TFOp4::TFOp4(QWidget* owner) : TModWindow(UOp4::Logic(), owner)
 {

@@ -5,8 +5,6 @@
 // is the selected bot program's and the game type's choice.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -54,5 +52,3 @@ protected:
     void BuildExtraPages(QTabWidget* pages) override;
     void AfterBotSection(const TIniFile& modsIni, const QString& section) override;
 };
-
-extern QPointer<TFOp4> FOp4;

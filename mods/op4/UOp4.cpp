@@ -598,4 +598,4 @@ TOp4& Logic()
 
 } // namespace UOp4
 
-void RegisterMod_op4() { RegisterModWindow<TFOp4>(UOp4::Logic(), FOp4); }
+void RegisterMod_op4() { RegisterModWindow<TFOp4>(UOp4::Logic()); }

@@ -5,8 +5,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-QPointer<TFOpera> FOpera;
-
 TFOpera::TFOpera(QWidget* owner) : TModWindow(UOpera::Logic(), owner)
 {
     BuildWindow();

@@ -3,8 +3,6 @@
 // rows, UOpera::GamePage, the "Shopping Cart" button among them).
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QComboBox;
 class QPushButton;
 
@@ -19,6 +17,3 @@ public:
 protected:
     void BuildGamePage(QWidget* page) override;
 };
-
-// The open window, or null.
-extern QPointer<TFOpera> FOpera;

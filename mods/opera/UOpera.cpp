@@ -74,4 +74,4 @@ TOpera& Logic()
 
 } // namespace UOpera
 
-void RegisterMod_opera() { RegisterModWindow<TFOpera>(UOpera::Logic(), FOpera); }
+void RegisterMod_opera() { RegisterModWindow<TFOpera>(UOpera::Logic()); }

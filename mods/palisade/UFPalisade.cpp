@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QSlider>
 
-QPointer<TFPalisade> FPalisade;
-
 TFPalisade::TFPalisade(QWidget* owner) : TModWindow(UPalisade::Logic(), owner)
 {
     BuildWindow();

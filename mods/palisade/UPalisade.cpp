@@ -49,4 +49,4 @@ TPalisade& Logic()
 
 } // namespace UPalisade
 
-void RegisterMod_palisade() { RegisterModWindow<TFPalisade>(UPalisade::Logic(), FPalisade); }
+void RegisterMod_palisade() { RegisterModWindow<TFPalisade>(UPalisade::Logic()); }

@@ -12,8 +12,6 @@
 #include <QSlider>
 #include <QTabWidget>
 
-QPointer<TFRocket> FRocket;
-
 namespace {
 
 QSlider* PercentSlider(TModWindow& w, QWidget* parent, const QString& name, int x, int y, int width)

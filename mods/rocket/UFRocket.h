@@ -4,8 +4,6 @@
 // of RCBot's options.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QSlider;
@@ -49,11 +47,7 @@ public:
     QCheckBox* RC_use_astar = nullptr;
     QSlider* RC_bot_chat_percent = nullptr;
 
-    void RC_Modif_Param() { Modif_Param(); }
-
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
 };
-
-extern QPointer<TFRocket> FRocket;

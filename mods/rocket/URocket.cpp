@@ -261,7 +261,7 @@ TRocket& Logic()
 
 void Register()
 {
-    RegisterModWindow<TFRocket>(Logic(), FRocket);
+    RegisterModWindow<TFRocket>(Logic());
     if (TModRow* row = Logic().Row())
         row->Hooks.SwapBots = [](int a, int b) { Logic().SwapBots(a, b); };
 }

@@ -24,8 +24,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-QPointer<TFScihunt> FScihunt;
-
 namespace {
 
 USciHunt::TSciHunt& SH() { return USciHunt::Logic(); }

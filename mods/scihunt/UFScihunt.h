@@ -3,8 +3,6 @@
 // controls, and its A.I., Bots Chat, Arsenals and Waypoints pages.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -70,5 +68,3 @@ private:
     void AdaptMapsPage();
     void AdaptBotsPage();
 };
-
-extern QPointer<TFScihunt> FScihunt;

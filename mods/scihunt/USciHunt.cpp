@@ -887,4 +887,4 @@ TSciHunt& Logic()
 
 } // namespace USciHunt
 
-void RegisterMod_scihunt() { RegisterModWindow<TFScihunt>(USciHunt::Logic(), FScihunt); }
+void RegisterMod_scihunt() { RegisterModWindow<TFScihunt>(USciHunt::Logic()); }

@@ -3,8 +3,6 @@
 #include "mods/common/GameSettings.h"
 #include "mods/snarkwars/USnarkwars.h"
 
-QPointer<TFSnarkWars> FSnarkWars;
-
 TFSnarkWars::TFSnarkWars(QWidget* owner) : TModWindow(USnarkwars::Logic(), owner)
 {
     BuildWindow();

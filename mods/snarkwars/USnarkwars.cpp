@@ -72,4 +72,4 @@ TSnarkwars& Logic()
 
 } // namespace USnarkwars
 
-void RegisterMod_snarkwars() { RegisterModWindow<TFSnarkWars>(USnarkwars::Logic(), FSnarkWars); }
+void RegisterMod_snarkwars() { RegisterModWindow<TFSnarkWars>(USnarkwars::Logic()); }

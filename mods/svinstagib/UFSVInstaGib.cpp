@@ -16,8 +16,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-QPointer<TFSVInstaGib> FSVInstaGib;
-
 TFSVInstaGib::TFSVInstaGib(QWidget* owner) : TModWindow(USVInstaGib::Logic(), owner)
 {
     BuildWindow();

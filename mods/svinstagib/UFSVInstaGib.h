@@ -5,7 +5,6 @@
 #include "mods/common/ModWindow.h"
 
 #include <QColor>
-#include <QPointer>
 
 class QCheckBox;
 class QComboBox;
@@ -39,11 +38,8 @@ public:
     void Change_Color();
     // The swatch double-clicked: the colour dialog, then the channels from the swatch.
     void SV_beamcolorDblClick();
-    void SV_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
-
-extern QPointer<TFSVInstaGib> FSVInstaGib;

@@ -219,4 +219,4 @@ TSVInstaGib& Logic()
 
 } // namespace USVInstaGib
 
-void RegisterMod_svinstagib() { RegisterModWindow<TFSVInstaGib>(USVInstaGib::Logic(), FSVInstaGib); }
+void RegisterMod_svinstagib() { RegisterModWindow<TFSVInstaGib>(USVInstaGib::Logic()); }

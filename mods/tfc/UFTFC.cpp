@@ -15,8 +15,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-QPointer<TFTFC> FTFC;
-
 TFTFC::TFTFC(QWidget* owner) : TModWindow(UTFC::Logic(), owner)
 {
     BuildWindow();

@@ -5,8 +5,6 @@
 // chooser.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -54,9 +52,8 @@ public:
     QCheckBox* TF_botchat = nullptr;
     QLabel* Label75 = nullptr;
 
-    // The template's handlers under the mod's names.
+    // The template's team handler under the mod's name.
     void TF_TeamClick() { TeamClick(); }
-    void TF_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
@@ -64,6 +61,3 @@ protected:
     void AfterBotSection(const TIniFile& modsIni, const QString& section) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
-
-// The open window, or null.
-extern QPointer<TFTFC> FTFC;

@@ -330,4 +330,4 @@ TTFC& Logic()
 
 } // namespace UTFC
 
-void RegisterMod_tfc() { RegisterModWindow<TFTFC>(UTFC::Logic(), FTFC); }
+void RegisterMod_tfc() { RegisterModWindow<TFTFC>(UTFC::Logic()); }

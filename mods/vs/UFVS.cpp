@@ -6,8 +6,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 
-QPointer<TFVS> FVS;
-
 TFVS::TFVS(QWidget* owner) : TModWindow(UVS::Logic(), owner)
 {
     BuildWindow();

@@ -3,8 +3,6 @@
 // mod's game settings (limits and switches).
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class TNumberEdit;
 
@@ -24,12 +22,6 @@ public:
     QCheckBox* VS_flashlight = nullptr;
     QCheckBox* VS_decap = nullptr;
 
-    // The template's modified method under the mod's name.
-    void VS_Modif_Param() { Modif_Param(); }
-
 protected:
     void BuildGamePage(QWidget* page) override;
 };
-
-// The open window, or null.
-extern QPointer<TFVS> FVS;

@@ -65,4 +65,4 @@ TVS& Logic()
 
 } // namespace UVS
 
-void RegisterMod_vs() { RegisterModWindow<TFVS>(UVS::Logic(), FVS); }
+void RegisterMod_vs() { RegisterModWindow<TFVS>(UVS::Logic()); }

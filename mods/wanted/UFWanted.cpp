@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QSlider>
 
-QPointer<TFWanted> FWanted;
-
 TFWanted::TFWanted(QWidget* owner) : TModWindow(UWanted::Logic(), owner)
 {
     BuildWindow();

@@ -4,8 +4,6 @@
 // adjustment, all kept in game.cfg) and a shirt and a pants colour for each bot.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QRadioButton;
 class TNumberEdit;
@@ -35,12 +33,8 @@ public:
 
     void WT_botparam1Change();
     void WT_botparam2Change();
-    void WT_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
 };
-
-// The open window, or null.
-extern QPointer<TFWanted> FWanted;

@@ -375,4 +375,4 @@ TWanted& Logic()
 
 } // namespace UWanted
 
-void RegisterMod_wanted() { RegisterModWindow<TFWanted>(UWanted::Logic(), FWanted); }
+void RegisterMod_wanted() { RegisterModWindow<TFWanted>(UWanted::Logic()); }

@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QSlider>
 
-QPointer<TFWizwars> FWizwars;
-
 TFWizwars::TFWizwars(QWidget* owner) : TModWindow(UWizwars::Logic(), owner)
 {
     BuildWindow();

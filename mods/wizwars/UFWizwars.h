@@ -4,8 +4,6 @@
 // bot beside its class.
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QRadioButton;
 class TNumberEdit;
@@ -30,14 +28,9 @@ public:
 
     // The team radios: the template's side handler.
     void WZ_TeamClick() { TeamClick(); }
-    // The template's modified method under the mod's name.
-    void WZ_Modif_Param() { Modif_Param(); }
 
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
     void AfterBotSection(const TIniFile& modsIni, const QString& section) override;
 };
-
-// The open window, or null.
-extern QPointer<TFWizwars> FWizwars;

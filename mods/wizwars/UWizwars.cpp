@@ -135,4 +135,4 @@ TWizwars& Logic()
 
 } // namespace UWizwars
 
-void RegisterMod_wizwars() { RegisterModWindow<TFWizwars>(UWizwars::Logic(), FWizwars); }
+void RegisterMod_wizwars() { RegisterModWindow<TFWizwars>(UWizwars::Logic()); }

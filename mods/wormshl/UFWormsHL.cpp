@@ -11,8 +11,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-QPointer<TFWormsHL> FWormsHL;
-
 TFWormsHL::TFWormsHL(QWidget* owner) : TModWindow(UWormsHL::Logic(), owner)
 {
     BuildWindow();

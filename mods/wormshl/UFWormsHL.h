@@ -3,8 +3,6 @@
 // editor without a model (name, skill, and the team the bot's place gives it, with its picture).
 #include "mods/common/ModWindow.h"
 
-#include <QPointer>
-
 class QCheckBox;
 class QRadioButton;
 class TNumberEdit;
@@ -25,11 +23,7 @@ public:
     QRadioButton* WO_TeamBlue = nullptr;
     QRadioButton* WO_TeamRed = nullptr;
 
-    void WO_Modif_Param() { Modif_Param(); }
-
 protected:
     void BuildGamePage(QWidget* page) override;
     void BuildExtraPages(QTabWidget* pages) override;
 };
-
-extern QPointer<TFWormsHL> FWormsHL;

@@ -124,4 +124,4 @@ TWormsHL& Logic()
 
 } // namespace UWormsHL
 
-void RegisterMod_wormshl() { RegisterModWindow<TFWormsHL>(UWormsHL::Logic(), FWormsHL); }
+void RegisterMod_wormshl() { RegisterModWindow<TFWormsHL>(UWormsHL::Logic()); }

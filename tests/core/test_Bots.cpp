@@ -360,12 +360,8 @@ TEST_F(BotsTest, ModelChoosersAreReplacedNotAppended) {
     m_hl.AddPlayerModel(QStringLiteral("Zed"), QStringLiteral("efm"));
     m_hl.AddPlayerModel(QStringLiteral("alpha"), QStringLiteral("efm"));
     m_hl.AddFile(QStringLiteral("efm/models/player/empty/readme.txt"));
-    QComboBox chooser;
-    chooser.addItem(QStringLiteral("stale"));
-    UInit::ListModModels(&chooser, m_hl.Path(QStringLiteral("efm/models/player")));
-    ASSERT_EQ(chooser.count(), 2);
-    EXPECT_EQ(chooser.itemText(0), QStringLiteral("alpha"));
-    EXPECT_EQ(chooser.itemText(1), QStringLiteral("Zed"));
+    EXPECT_EQ(UInit::ModModelNames(m_hl.Path(QStringLiteral("efm/models/player"))),
+              (QStringList{QStringLiteral("alpha"), QStringLiteral("Zed")}));
 }
 
 // A mod's own model goes into the bot line as it is named: a folder whose name has a blank, a

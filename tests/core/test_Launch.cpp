@@ -739,17 +739,24 @@ TEST_F(LaunchTest, AGameThatCannotStartSaysWhatIsMissing)
         const char* Files;     // below the Half-Life folder beside hl.exe, ";"-separated
         bool WindowsGame;      // hl.exe is a Windows program (no exec bit, no script header)
         const char* Dedicated;
+        const char* HLExe;     // "HL.exe" is what the Game Directory's Apply stores at first
         const char* Said;      // "%1": the Half-Life folder
     } cases[] = {
-        {"Windows installation without hlds.exe", "", false, "O",
+        {"Windows installation without hlds.exe", "", false, "O", "hl.exe",
          "Can't start hlds.exe: there is no such file in %1."},
-        {"Linux installation without its server", "-hl.exe;hl_linux", false, "O",
+        {"Linux installation without its server", "-hl.exe;hl_linux", false, "O", "hl.exe",
          "Can't start the dedicated server: a Linux Half-Life starts it with hlds_run or hlds_linux, "
          "and neither is in %1."},
-        {"Windows game without wine", "", true, "N",
+        {"Windows game without wine", "", true, "N", "hl.exe",
          "Can't start hl.exe: it is a Windows program and wine is not installed (install wine first; "
          "on Debian or Ubuntu: sudo dpkg --add-architecture i386 && sudo apt update && sudo apt "
          "install wine wine32)."},
+        {"Windows game without wine, the stored HL.exe", "", true, "N", "HL.exe",
+         "Can't start hl.exe: it is a Windows program and wine is not installed (install wine first; "
+         "on Debian or Ubuntu: sudo dpkg --add-architecture i386 && sudo apt update && sudo apt "
+         "install wine wine32)."},
+        {"No game program, the stored HL.exe", "-hl.exe", false, "N", "HL.exe",
+         "Can't start hl.exe: there is no such file in %1."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -763,6 +770,7 @@ TEST_F(LaunchTest, AGameThatCannotStartSaysWhatIsMissing)
         if (c.WindowsGame)
             hl.AddFile(QStringLiteral("hl.exe"), "MZ\x90");
         UInit::HLPath = hl.Root();
+        UInit::HLExe = QString::fromLatin1(c.HLExe);
         UInit::DedicatedSetting = QString::fromLatin1(c.Dedicated);
         SelectMod(QStringLiteral("CStrike"), QStringLiteral("cstrike"));
         m_dialogs.Clear();

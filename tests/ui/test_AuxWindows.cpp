@@ -70,6 +70,14 @@ void Open(QDialog& dialog)
     QCoreApplication::processEvents();
 }
 
+// The Game Directory opened, a folder typed into it and Apply pressed, as the user does it.
+void ApplyFolder(QDialog& dialog, const QString& folder)
+{
+    Open(dialog);
+    TypeInto(Child<QLineEdit>(dialog, "HLDir"), folder);
+    Child<QPushButton>(dialog, "BApply")->click();
+}
+
 void PressKey(QWidget* widget, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -229,6 +237,13 @@ TEST_F(GameDirectoryTest, ApplyStoresThePathAndTheCaptionOfTheExecutable)
     EXPECT_EQ(UInit::HLPath, m_hl.Root());
     EXPECT_TRUE(m_dialogs.Texts(Dialogs::TKind::Error).isEmpty())
         << m_dialogs.Texts().join(u'|').toStdString();
+
+    // The program runs on with the stored caption; a wrong folder is still told the file's name.
+    ASSERT_EQ(UInit::HLExe, QStringLiteral("HL.exe"));
+    const QString empty = m_hl.AddMod(QStringLiteral("notagame"));
+    TRep again;
+    ApplyFolder(again, empty);
+    EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error), QStringList{NotFound(empty)});
 }
 
 // A native Linux Half-Life folder has no hl.exe: its own launcher makes it a game folder, so
@@ -257,9 +272,7 @@ TEST_F(GameDirectoryTest, ApplyOfAFolderWithoutTheExecutableStoresNothing)
 {
     const QString empty = m_hl.AddMod(QStringLiteral("notagame"));
     TRep dialog;
-    Open(dialog);
-    TypeInto(Child<QLineEdit>(dialog, "HLDir"), empty);
-    Child<QPushButton>(dialog, "BApply")->click();
+    ApplyFolder(dialog, empty);
 
     EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error), QStringList{NotFound(empty)});
     EXPECT_EQ(StoredValue(QStringLiteral("HLPath")), QString());

@@ -598,7 +598,9 @@ TEST_F(MainWindow, AnEmptyWindowSaysWhereTheGameFolderIsSet)
     EXPECT_EQ(note->text(), "No Half-Life folder is set yet. Set it in Options > Directory Setting.");
 
     // A folder without the game: the note names the program and the folder, which stays set.
+    // The program by its file name, though the Game Directory stored its label's "HL.exe".
     program.SetRegistry(UInit::QorKeyPath, "HLPath", game.Root());
+    program.SetRegistry(UInit::QorKeyPath, "HLExe", "HL.exe");
     ASSERT_TRUE(QFile::remove(game.Path("hl.exe")));
     note = startAgain();
     EXPECT_EQ(note->text(), "The game program hl.exe (or, for a Linux Half-Life, hl.sh or hl_linux) is not in "

@@ -61,14 +61,6 @@ protected:
         TIniFile::FlushCache();
     }
 
-    // The shared opening, and the mod's form variable set to the window.
-    std::unique_ptr<TFCstrike> Open()
-    {
-        std::unique_ptr<TFCstrike> w = TModFixture::Open();
-        EXPECT_EQ(FCstrike.data(), w.get());
-        return w;
-    }
-
     QString Stored(const QString& section, const QString& key) const
     {
         TIniFile::FlushCache();

@@ -58,16 +58,6 @@ protected:
         TIniFile::FlushCache();
     }
 
-    // Creates the window through the mod table, as the main window does, and activates it.
-    // The shared opening, and the mod's form variable set to the window.
-    std::unique_ptr<TFOpera> Open()
-    {
-        std::unique_ptr<TFOpera> w = TModFixture::Open();
-        EXPECT_EQ(FOpera.data(), w.get());
-        return w;
-    }
-
-
     // A window that passes CheckConf: one map in the cycle, one bot.
     std::unique_ptr<TFOpera> OpenReady()
     {
