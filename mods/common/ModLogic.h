@@ -404,9 +404,12 @@ public:
     // settings elsewhere than in game.cfg).
     virtual QString GameCfgName() const { return QStringLiteral("game.cfg"); }
     // liblist.gam, every line literal but the gamedll one, for which GameDllLine(dll) is used
-    // (the template's: the traits' Liblist values). WriteLiblist keeps a gamedll_linux line of the old file (after the gamedll line) when
-    // these lines carry none: without it the game cannot load the mod on Linux.
+    // (the template's: the traits' Liblist values). WriteLiblist takes the gamedll_linux line
+    // from the old file where these lines carry none, or where the library theirs names is
+    // missing and the old line's is there (ModWriters::WriteLiblist).
     virtual QStringList LiblistLines(const QString& dll) const;
+    // LiblistLines with the selected bot's library from the Mods file, as a launch writes them.
+    QStringList LaunchLiblistLines() const;
     // True where the engine's tokenizer reads the bot lines (a bot program's command run by the
     // console): names then also refuse ( ) { } , : and non-ASCII letters.
     virtual bool EngineReadsBotLines() const { return false; }

@@ -11,8 +11,6 @@
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 const QString kDefault = QStringLiteral("Default");
@@ -85,16 +83,20 @@ QStringList TModLogic::LiblistLines(const QString& dll) const
     return ModWriters::Liblist(m_traits.Liblist, dll);
 }
 
-bool TModLogic::WriteLiblist(QString& error)
+QStringList TModLogic::LaunchLiblistLines() const
 {
     const TIniFile mods(ModsIniPath());
-    const QString dll = mods.ReadString(UInit::SelectedBot, QStringLiteral("dll"), m_traits.DefaultDll);
+    return LiblistLines(mods.ReadString(UInit::SelectedBot, QStringLiteral("dll"), m_traits.DefaultDll));
+}
+
+bool TModLogic::WriteLiblist(QString& error)
+{
     if (!FileSys::DirectoryExists(ModDir())) {
         error = QStringLiteral("Can't find ") + NativePath(ModDir());
         return false;
     }
     const QString path = FileSys::JoinPath(ModDir(), QStringLiteral("liblist.gam"));
-    QStringList lines = LiblistLines(dll);
+    const QStringList lines = LaunchLiblistLines();
     // The game reads each value up to the next double quote: a hand-edited Mods ini value that
     // holds one would start the game with another library (or none).
     for (const QString& line : lines) {
@@ -106,30 +108,7 @@ bool TModLogic::WriteLiblist(QString& error)
             return false;
         }
     }
-    // One pattern for every line: compiling it costs more than the search.
-    static const QRegularExpression keyEnd(QStringLiteral("[\\s\"]"));
-    auto key = [](const QString& line) {
-        // Compiled once: the launch compares every line of the file.
-        static const QRegularExpression keyEnd(QStringLiteral("[\\s\"]"));
-        const QString t = line.trimmed();
-        return t.left(t.indexOf(keyEnd)).toLower();
-    };
-    auto keyIndex = [&key](const QStringList& list, const QString& wanted) {
-        for (int i = 0; i < list.size(); ++i)
-            if (key(list[i]) == wanted)
-                return i;
-        return -1;
-    };
-    const QString linuxKey = QStringLiteral("gamedll_linux");
-    QStringList old;
-    if (keyIndex(lines, linuxKey) < 0 && FileSys::ReadLines(path, old)) {
-        const int at = keyIndex(old, linuxKey);
-        if (at >= 0) {
-            const int dllAt = keyIndex(lines, QStringLiteral("gamedll"));
-            lines.insert(dllAt < 0 ? lines.size() : dllAt + 1, old[at]);
-        }
-    }
-    return ModWriters::WriteFile(path, lines, error);
+    return ModWriters::WriteLiblist(ModDir(), lines, error);
 }
 
 ModWriters::TPlaceholderTable TModLogic::Placeholders(const QString& skillKey) const
@@ -302,8 +281,7 @@ QList<FileSys::TWriteTarget> TModLogic::LaunchTargets() const
 
 QList<FileSys::TWriteTarget> TModLogic::LiblistTargets() const
 {
-    // WriteLiblist needs the mod's folder, and makes none.
-    return {{FileSys::JoinPath(ModDir(), QStringLiteral("liblist.gam")), false}};
+    return {ModWriters::LiblistTarget(ModDir(), LaunchLiblistLines())};
 }
 
 QList<FileSys::TWriteTarget> TModLogic::BotCfgTargets() const

@@ -6,6 +6,7 @@
 #include "platform/IniFile.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -273,6 +274,105 @@ QStringList Liblist(const TLiblist& liblist, const QString& dll)
     lines << GameDllLine(dll) + liblist.GameDllTail;
     add("gamedll_linux", liblist.GameDllLinux);
     return lines;
+}
+
+namespace {
+
+const QLatin1String kLinuxKey("gamedll_linux");
+
+// A liblist.gam line's key as the engine matches it (without regard to case); a comment line's
+// is "//".
+// Where the key of a trimmed line ends.
+qsizetype KeyEnd(const QString& trimmed)
+{
+    static const QRegularExpression keyEnd(QStringLiteral("[\\s\"]"));
+    const qsizetype end = trimmed.indexOf(keyEnd);
+    return end < 0 ? trimmed.size() : end;
+}
+
+QString LiblistKey(const QString& line)
+{
+    const QString t = line.trimmed();
+    return t.left(KeyEnd(t)).toLower();
+}
+
+// The value the engine reads after a line's key: the text up to the next double quote, or a word.
+QString LiblistValue(const QString& line)
+{
+    const QString t = line.trimmed();
+    qsizetype i = KeyEnd(t);
+    while (i < t.size() && t[i].unicode() <= 0x20)
+        ++i;
+    if (i < t.size() && t[i] == QLatin1Char('"')) {
+        const qsizetype end = t.indexOf(QLatin1Char('"'), i + 1);
+        return t.mid(i + 1, end < 0 ? -1 : end - i - 1);
+    }
+    qsizetype end = i;
+    while (end < t.size() && t[end].unicode() > 0x20 && t[end] != QLatin1Char('"'))
+        ++end;
+    return t.mid(i, end - i);
+}
+
+int LiblistKeyIndex(const QStringList& lines, const QString& key)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (LiblistKey(lines[i]) == key)
+            return i;
+    return -1;
+}
+
+// Whether the game folder holds the library a gamedll_linux line names: a file, found as every
+// lookup finds one, whatever the case of its name.
+bool HoldsLibrary(const QString& folder, const QString& line)
+{
+    const QString library = LiblistValue(line);
+    return !library.isEmpty() && FileSys::FileExists(FileSys::JoinPath(folder, library));
+}
+
+// The old file is read only where it may give the line: the mod's own lines carry none, or the
+// library theirs names is not there.
+bool ReadsOldLiblist(const QString& folder, const QStringList& lines)
+{
+    const int own = LiblistKeyIndex(lines, kLinuxKey);
+    return own < 0 || !HoldsLibrary(folder, lines[own]);
+}
+
+} // namespace
+
+bool WriteLiblist(const QString& folder, QStringList lines, QString& error)
+{
+    const QString path = FileSys::JoinPath(folder, QStringLiteral("liblist.gam"));
+    if (ReadsOldLiblist(folder, lines) && FileSys::FileExists(path)) {
+        QStringList old;
+        QString why;
+        if (!FileSys::ReadLines(path, old, nullptr, &why)) {
+            error = why + QLatin1Char('.');
+            return false;
+        }
+        const int own = LiblistKeyIndex(lines, kLinuxKey);
+        if (own >= 0) {
+            // A current native install holds dlls/cs.so where the mod's line names
+            // dlls/cs_i386.so: its own line is what lets the game load the mod.
+            for (const QString& line : std::as_const(old))
+                if (LiblistKey(line) == kLinuxKey && HoldsLibrary(folder, line)) {
+                    lines[own] = LiblistLine(kLinuxKey, LiblistValue(line));
+                    break;
+                }
+        } else if (const int at = LiblistKeyIndex(old, kLinuxKey); at >= 0) {
+            // Without one the game cannot load the mod on Linux.
+            const int dll = LiblistKeyIndex(lines, QStringLiteral("gamedll"));
+            lines.insert(dll < 0 ? lines.size() : dll + 1, old[at]);
+        }
+    }
+    return WriteFile(path, lines, error);
+}
+
+FileSys::TWriteTarget LiblistTarget(const QString& folder, const QStringList& lines)
+{
+    // WriteLiblist needs the folder, and makes none.
+    return {.Path = FileSys::JoinPath(folder, QStringLiteral("liblist.gam")),
+            .MakesFolders = false,
+            .ReadFirst = ReadsOldLiblist(folder, lines)};
 }
 
 QStringList BotFileHeader(const QString& templ, const QString& pauseLine,

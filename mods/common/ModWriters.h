@@ -3,6 +3,7 @@
 // skeleton, the addbot placeholder filler and the key-bind lines. They work from files only, so
 // a launch needs no open mod window.
 #include "mods/common/BotReaders.h"
+#include "platform/FileSys.h"
 
 #include <QPair>
 #include <QString>
@@ -159,6 +160,16 @@ struct TLiblist {
     TLiblistValue GameDllLinux;
 };
 QStringList Liblist(const TLiblist& liblist, const QString& dll);
+
+// Writes liblist.gam in folder (which must be there) from a mod's lines, with the gamedll_linux
+// line a native game can load: where lines carry one but the folder lacks the library it names,
+// the old file's line that names a library the folder holds (found without regard to case) is
+// written in its place; where lines carry none, the old file's first one is kept after the
+// gamedll line. Never more than one. False with a message naming the file when the old file is
+// there, must be read and cannot be, or when the new one cannot be written.
+bool WriteLiblist(const QString& folder, QStringList lines, QString& error);
+// liblist.gam as WriteLiblist treats it, for the checks before a launch's first write.
+FileSys::TWriteTarget LiblistTarget(const QString& folder, const QStringList& lines);
 
 // The bot file's skeleton before the bot lines: "# " + template, the pause line, an empty
 // line, "botskill <skill>", a line of one blank. Mods that write only parts of it build their

@@ -34,6 +34,21 @@ QString Switch(const TIniFile& store, const QString& section, const QString& key
                                                                                  : QStringLiteral("0");
 }
 
+// The stock game's liblist.gam, with the bot's library.
+QStringList ValveLiblist(const QString& dll)
+{
+    using ModWriters::LiblistLine;
+    return {QStringLiteral("// Valve Game Info file"),
+            QStringLiteral("//  These are key/value pairs.  Certain mods will use different settings."),
+            QStringLiteral("//"),
+            LiblistLine(QStringLiteral("game"), QStringLiteral("Half-Life")),
+            LiblistLine(QStringLiteral("startmap"), QStringLiteral("c0a0")),
+            LiblistLine(QStringLiteral("trainingmap"), QStringLiteral("t0a0")),
+            LiblistLine(QStringLiteral("mpentity"), QStringLiteral("info_player_deathmatch")),
+            ModWriters::GameDllLine(dll),
+            LiblistLine(QStringLiteral("gamedll_linux"), QStringLiteral("dlls/hl_i386.so"))};
+}
+
 QString StoredNumber(const TIniFile& store, const QString& key, const char* def)
 {
     const QString d = QString::fromLatin1(def);
@@ -112,18 +127,7 @@ bool TDeathmatch::WriteLaunchFiles(const TIniFile& mods, QString& error)
                 Shown(ModsIniPath()) + QStringLiteral(": liblist.gam would name no game library.");
         return false;
     }
-    using ModWriters::LiblistLine;
-    return ModWriters::WriteFile(FileSys::JoinPath(gameDir, QStringLiteral("liblist.gam")),
-                                 {QStringLiteral("// Valve Game Info file"),
-                                  QStringLiteral("//  These are key/value pairs.  Certain mods will use different settings."),
-                                  QStringLiteral("//"),
-                                  LiblistLine(QStringLiteral("game"), QStringLiteral("Half-Life")),
-                                  LiblistLine(QStringLiteral("startmap"), QStringLiteral("c0a0")),
-                                  LiblistLine(QStringLiteral("trainingmap"), QStringLiteral("t0a0")),
-                                  LiblistLine(QStringLiteral("mpentity"), QStringLiteral("info_player_deathmatch")),
-                                  ModWriters::GameDllLine(dll),
-                                  LiblistLine(QStringLiteral("gamedll_linux"), QStringLiteral("dlls/hl_i386.so"))},
-                                 error);
+    return ModWriters::WriteLiblist(gameDir, ValveLiblist(dll), error);
 }
 
 ModWriters::TPlaceholderTable TDeathmatch::Placeholders(const QString& skillKey) const
@@ -287,7 +291,8 @@ QList<FileSys::TWriteTarget> TDeathmatch::LaunchTargets() const
     if (FileSys::FileExists(UInit::AppFile(QStringLiteral("mapcycle.txt"))))
         targets.append({FileSys::JoinPath(gameDir, QStringLiteral("mapcycle.txt")), false});
     if (mods.ReadString(UInit::SelectedBot, QStringLiteral("game"), QString()).trimmed() == QStringLiteral("valve"))
-        targets.append({FileSys::JoinPath(gameDir, QStringLiteral("liblist.gam")), false});
+        targets.append(ModWriters::LiblistTarget(
+            gameDir, ValveLiblist(mods.ReadString(UInit::SelectedBot, QStringLiteral("dll"), QString()).trimmed())));
     if (IsBot("Rho-Bot")) {
         const TIniFile store(BotsIniPath());
         return targets + RhoBot::Targets(botDir, ShownBotNames(store, SpawnBots(store)));

@@ -1,7 +1,7 @@
 // liblist.gam as the launch writes it for The Opera and Counter-Strike, from a hand-edited Mods
 // ini (the input) over whatever liblist.gam held (the input too). Every line reads, as the engine parses it, as
 // one key and one quoted value; the bot library is the one the Mods ini names, and the Linux
-// library line is kept.
+// library line names the mod's library or one its folder holds.
 #include "FuzzSupport.h"
 
 #include "core/ModTable.h"
@@ -9,6 +9,7 @@
 #include "mods/common/ModLogic.h"
 #include "mods/cstrike/UCstrike.h"
 #include "mods/opera/UOpera.h"
+#include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
 #include <QHash>
@@ -104,8 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(!values.contains(k), QStringLiteral("twice: ") + k);
             values.insert(k, v);
         }
-        FUZZ_CHECK(values.value(QStringLiteral("gamedll_linux")) == QLatin1String(m.LinuxLibrary),
-                   Fuzz::Shown(values.value(QStringLiteral("gamedll_linux"))));
+        // The mod's own library, or the old file's where that one is in the mod folder (the
+        // input may name liblist.gam itself).
+        const QString native = values.value(QStringLiteral("gamedll_linux"));
+        FUZZ_CHECK(native == QLatin1String(m.LinuxLibrary) ||
+                       (!native.isEmpty() && FileSys::FileExists(FileSys::JoinPath(QFileInfo(liblist).path(), native))),
+                   Fuzz::Shown(native));
         const QString dll = ini.ReadString(UInit::SelectedBot, QStringLiteral("dll"), QString());
         if (!dll.isEmpty())
             FUZZ_CHECK(values.value(QStringLiteral("gamedll")) == dll,

@@ -7,6 +7,7 @@
 #include "mods/common/ModTestEnv.h"
 
 #include "core/UInitMain.h"
+#include "mods/common/ModLogic.h"
 #include "mods/common/ModWindow.h"
 #include "platform/IniFile.h"
 
@@ -15,6 +16,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -83,6 +85,39 @@ inline void Install(TModTestEnv& env, const TModRow& row, const QString& bot)
     }
     if (const QString file = below(QStringLiteral("botfile")); !file.isEmpty())
         QDir(env.HL.Root()).mkpath(QFileInfo(file).path());
+}
+
+// The tree a launch starts from: the mod with bot installed as its Mods file places it (Parabot's
+// folder of the game once, as Windows would find it) and a bot store with two bots to play and a
+// key to bind.
+inline void ReadyToLaunch(TModTestEnv& env, const TModRow& row, const QString& bot)
+{
+    Prepare(env, row);
+    UInit::SelectedBot = bot;
+    Install(env, row, bot);
+    // Parabot's folder of the game made twice, in the mod's case and in its Mods file's
+    // ("Parabot/Dmc", "Parabot/dmc"): one folder on Windows, so one here, or a missing one
+    // would be found in the other.
+    const QDir parabot(env.HL.Path(QStringLiteral("Parabot")));
+    QSet<QString> seen;
+    for (const QString& folder : parabot.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed))
+        if (seen.contains(folder.toLower()))
+            QDir(parabot.filePath(folder)).removeRecursively();
+        else
+            seen.insert(folder.toLower());
+    QString store;
+    if (QDialog* d = row.Hooks.CreateWindow(nullptr)) {
+        if (auto* w = qobject_cast<TModWindow*>(d))
+            store = w->Logic().BotsIniPath();
+        delete d;
+    }
+    // A window made and gone may have read the selection: the bot is chosen again.
+    UInit::SelectedBot = bot;
+    if (!store.isEmpty())
+        env.Program.AddFile(QDir(env.Program.Root()).relativeFilePath(store),
+                            "[Default]\r\nnumbot=2\r\nspawnbot=2\r\nExecKey=F6\r\n"
+                            "[Bot 1]\r\nnom=Alpha\r\n[Bot 2]\r\nnom=Bravo\r\n");
+    TIniFile::FlushCache();
 }
 
 // Every file below the program and game folders with its bytes, by its path below them: some

@@ -6,8 +6,6 @@
 
 #include "core/UQOR_Launch.h"
 #include "fixtures/NoPermissionOverride.h"
-#include "mods/common/ModLogic.h"
-#include "mods/common/ModWindow.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
@@ -15,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSet>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -76,31 +73,7 @@ protected:
     // in and a listenserver.cfg that sets a cvar the program manages.
     void Build(TModTestEnv& env, const QString& bot)
     {
-        Prepare(env, Row());
-        UInit::SelectedBot = bot;
-        Install(env, Row(), bot);
-        // Parabot's folder of the game made twice, in the mod's case and in its Mods file's
-        // ("Parabot/Dmc", "Parabot/dmc"): one folder on Windows, so one here, or a missing one
-        // would be found in the other.
-        const QDir parabot(env.HL.Path(QStringLiteral("Parabot")));
-        QSet<QString> seen;
-        for (const QString& folder : parabot.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed))
-            if (seen.contains(folder.toLower()))
-                QDir(parabot.filePath(folder)).removeRecursively();
-            else
-                seen.insert(folder.toLower());
-        QString store;
-        if (QDialog* d = Row().Hooks.CreateWindow(nullptr)) {
-            if (auto* w = qobject_cast<TModWindow*>(d))
-                store = w->Logic().BotsIniPath();
-            delete d;
-        }
-        // A window made and gone may have read the selection: the bot is chosen again.
-        UInit::SelectedBot = bot;
-        if (!store.isEmpty())
-            env.Program.AddFile(QDir(env.Program.Root()).relativeFilePath(store),
-                                "[Default]\r\nnumbot=2\r\nspawnbot=2\r\nExecKey=F6\r\n"
-                                "[Bot 1]\r\nnom=Alpha\r\n[Bot 2]\r\nnom=Bravo\r\n");
+        ReadyToLaunch(env, Row(), bot);
         env.HL.AddFile(FolderOf(Row()) + QStringLiteral("/config.cfg"), "// the user's keys\r\n");
         env.HL.AddFile(FolderOf(Row()) + QStringLiteral("/listenserver.cfg"), "mp_timelimit 5\r\nsv_gravity 800\r\n");
         TIniFile::FlushCache();
