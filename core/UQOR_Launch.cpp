@@ -443,6 +443,10 @@ bool PrepareLaunch(QString* error)
         return false;
     }
 
+    // The launch's files are one commit: each is written to its temporary first, and they
+    // replace the files only once every one is written, so a write that fails midway (a full
+    // disk) leaves every file as it was.
+    FileSys::TCommit commit;
     if (row->Hooks.LaunchWriters) {
         QString message;
         bool written = false;
@@ -480,6 +484,12 @@ bool PrepareLaunch(QString* error)
         if (!maxPlayers.isEmpty())
             UInit::MaxPlayers = maxPlayers;
     }
+    QString why;
+    if (!commit.Commit(&why)) {
+        if (error)
+            *error = why + QStringLiteral(".");
+        return false;
+    }
     return true;
 }
 
@@ -514,7 +524,22 @@ QString LaunchGameDir()
     return GameFolderOnDisk(gameDir);
 }
 
-TLaunchCommand BuildLaunchCommand(const QString& gameDir)
+namespace {
+
+// The program the launch starts, from the current settings.
+QString LaunchExecutable()
+{
+    // A native Linux installation starts through its own launcher.
+    const bool dedicated = UInit::DedicatedSetting == QLatin1String("O");
+    const QString program = UInit::GameProgram(dedicated);
+    // The key-layout tool starts the game itself; while its window is open it is running. Its
+    // window is only looked for with the option on: the search walks every top-level window.
+    if (UInit::HLKeyFrSetting == QLatin1String("O") && !WindowLookup::WindowExists(HLKeyFrWindowTitle))
+        return QStringLiteral("HLKeyFr.exe");
+    return !program.isEmpty() ? program : UInit::WindowsGameProgram(dedicated);
+}
+
+TLaunchCommand ComposeLaunchCommand(const QString& gameDir, const QString& executable)
 {
     TLaunchCommand command;
     if (UInit::AutoStartSetting == QLatin1String("O")) {
@@ -533,27 +558,26 @@ TLaunchCommand BuildLaunchCommand(const QString& gameDir)
     if (!extra.trimmed().isEmpty())
         command.Parameters += QStringLiteral(" ") + extra;
 
-    // A native Linux installation starts through its own launcher.
-    const bool dedicated = UInit::DedicatedSetting == QLatin1String("O");
-    const QString program = UInit::GameProgram(dedicated);
-    command.Executable = !program.isEmpty() ? program : UInit::WindowsGameProgram(dedicated);
-    // The key-layout tool starts the game itself; while its window is open it is running. Its
-    // window is only looked for with the option on: the search walks every top-level window.
-    if (UInit::HLKeyFrSetting == QLatin1String("O") && !WindowLookup::WindowExists(HLKeyFrWindowTitle))
-        command.Executable = QStringLiteral("HLKeyFr.exe");
-
+    command.Executable = executable;
     command.WorkDir = UInit::HLPath;
     return command;
 }
 
+} // namespace
+
+TLaunchCommand BuildLaunchCommand(const QString& gameDir)
+{
+    return ComposeLaunchCommand(gameDir, LaunchExecutable());
+}
+
 namespace {
 
-// Why the command's game program cannot start because it is not in the Half-Life folder, naming
-// what was looked for there; "" when it is there, or when the key-layout tool starts the game.
-QString MissingGameProgram(const TLaunchCommand& command, bool dedicated)
+// Why the game program cannot start because it is not in the Half-Life folder, naming what was
+// looked for there; "" when it is there, or when the key-layout tool starts the game.
+QString MissingGameProgram(const QString& executable, bool dedicated)
 {
     if (UInit::HLPath.isEmpty() || !UInit::GameProgram(dedicated).isEmpty()
-        || command.Executable != UInit::WindowsGameProgram(dedicated))
+        || executable != UInit::WindowsGameProgram(dedicated))
         return QString();
     const QString folder = Shown(UInit::HLPath);
     // A Linux Half-Life has no hlds.exe to look for: its own server launchers are missing.
@@ -562,8 +586,24 @@ QString MissingGameProgram(const TLaunchCommand& command, bool dedicated)
                + UInit::NativeGamePrograms(true).join(QStringLiteral(" or "))
                + QStringLiteral(", and neither is in ") + folder + QLatin1Char('.');
     }
-    return QStringLiteral("Can't start ") + command.Executable + QStringLiteral(": there is no such file in ")
+    return QStringLiteral("Can't start ") + executable + QStringLiteral(": there is no such file in ")
            + folder + QLatin1Char('.');
+}
+
+// Why the game cannot be started as executable (missing, or a Windows program without wine),
+// as the start itself would say it; "" when it can.
+QString UnstartableGame(const QString& executable)
+{
+    if (const QString missing = MissingGameProgram(executable, UInit::DedicatedSetting == QLatin1String("O"));
+        !missing.isEmpty())
+        return missing;
+    Shell::TRequest request;
+    request.File = executable;
+    request.WorkDir = UInit::HLPath;
+    QString why;
+    if (Shell::CanStart(request, &why))
+        return QString();
+    return why.isEmpty() ? QStringLiteral("Can't start ") + executable + QStringLiteral(".") : why + QStringLiteral(".");
 }
 
 } // namespace
@@ -604,6 +644,15 @@ bool LaunchHalfLife(QWidget* mainWindow)
         return false;
     }
 
+    // The game program is looked at before the first file is written: a launch that cannot
+    // start the game leaves every file as it was.
+    const QString executable = LaunchExecutable();
+    if (const QString unstartable = UnstartableGame(executable); !unstartable.isEmpty()) {
+        cursor.Restore();
+        Dialogs::ShowError(unstartable, mainWindow);
+        return false;
+    }
+
     QString error;
     if (!PrepareLaunch(&error)) {
         cursor.Restore();
@@ -611,19 +660,12 @@ bool LaunchHalfLife(QWidget* mainWindow)
         return false;
     }
 
-    const TLaunchCommand command = BuildLaunchCommand(LaunchGameDir());
-    const QString missing = MissingGameProgram(command, UInit::DedicatedSetting == QLatin1String("O"));
+    const TLaunchCommand command = ComposeLaunchCommand(LaunchGameDir(), executable);
 
     if (!WriteLaunchLog(command.Parameters, &error)) {
         // The record of the command line is a convenience; the game still starts.
         cursor.Restore();
         Dialogs::ShowWarning(error, mainWindow);
-    }
-
-    if (!missing.isEmpty()) {
-        cursor.Restore();
-        Dialogs::ShowError(missing, mainWindow);
-        return false;
     }
 
     // The window goes down before the game starts. The window manager is asked first, and the

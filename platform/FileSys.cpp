@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,80 @@ bool Writable(const QString& path)
 #endif
 }
 
+QString ResolveOnDisk(const QString& path);
+bool DeferDeletion(const QString& resolved);
+void KeepPending(const QString& folder, const QString& name, const QString& temp, const QByteArray& bytes);
+
+// ---- The open commit (TCommit)
+
+// A file an open commit will change: written (its temporary synced, waiting for the rename) or
+// deleted.
+struct TPendingFile {
+    QString Folder;     // canonical
+    QString Name;       // the target's name in it
+    QString Temp;       // the temporary; "" for a deletion
+    QByteArray Bytes;   // what the temporary holds
+    bool Deleted = false;
+    quint64 Version = 0;
+    QString Target() const { return Folder + QLatin1Char('/') + Name; }
+};
+
+// The commit belongs to the thread that opened it: only its writes wait, and only its reads see
+// them.
+struct TCommitState {
+    std::atomic<int> Depth{0};
+    std::atomic<std::thread::id> Owner{};
+    std::vector<TPendingFile> Files;   // in the order first written
+    QStringList MadeFolders;           // made in the commit, outer ones first
+    quint64 Versions = 0;
+};
+
+TCommitState g_commit;
+
+std::function<int(const QString&)> g_writeFault;
+
+bool CommitOpenHere()
+{
+    return g_commit.Depth.load() > 0 && g_commit.Owner.load() == std::this_thread::get_id();
+}
+
+// The folder of a path as written ("." for a bare name).
+QString FolderPart(const QString& p)
+{
+    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : p.left(slash);
+}
+
+// The open commit's entry for the file at path, or -1. The name is matched as Resolve matches
+// it: exactly, or without regard to case when no file of the name as given is there.
+int FindPending(const QString& path)
+{
+    if (g_commit.Files.empty() || !CommitOpenHere())
+        return -1;
+    const QString p = NormalizeSeparators(path);
+    const QString name = p.mid(p.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.isEmpty())
+        return -1;
+    // Most names asked for are none of the commit's: told without a look at the disk.
+    if (std::none_of(g_commit.Files.cbegin(), g_commit.Files.cend(),
+                     [&](const TPendingFile& f) { return f.Name.compare(name, Qt::CaseInsensitive) == 0; }))
+        return -1;
+    const QString folder = QFileInfo(ResolveOnDisk(FolderPart(p))).canonicalFilePath();
+    if (folder.isEmpty())
+        return -1;
+    int loose = -1;
+    for (int i = 0; i < int(g_commit.Files.size()); ++i) {
+        const TPendingFile& f = g_commit.Files[std::size_t(i)];
+        if (f.Folder != folder)
+            continue;
+        if (f.Name == name)
+            return i;
+        if (loose < 0 && f.Name.compare(name, Qt::CaseInsensitive) == 0)
+            loose = i;
+    }
+    return loose >= 0 && !Exists(folder + QLatin1Char('/') + name) ? loose : -1;
+}
+
 } // namespace
 
 TNativeName::TNativeName(const QString& path)
@@ -233,6 +308,21 @@ QString JoinPath(const QString& base, const QString& relative)
 }
 
 QString Resolve(const QString& path)
+{
+    QString resolved = ResolveOnDisk(path);
+    // A file an open commit has written and the disk does not hold yet is found as the disk's
+    // files are, in another case too.
+    if (!g_commit.Files.empty() && CommitOpenHere() && !Exists(resolved)) {
+        const int i = FindPending(resolved);
+        if (i >= 0 && !g_commit.Files[std::size_t(i)].Deleted)
+            resolved = FolderPart(resolved) + QLatin1Char('/') + g_commit.Files[std::size_t(i)].Name;
+    }
+    return resolved;
+}
+
+namespace {
+
+QString ResolveOnDisk(const QString& path)
 {
     const QString p = NormalizeSeparators(path);
     if (p.isEmpty() || Exists(p))
@@ -314,10 +404,9 @@ QString Resolve(const QString& path)
     return current;
 }
 
-namespace {
-
-// Whether the resolved path is a file (wantFolder false) or a folder, links followed.
-bool IsKind(const QString& resolved, bool wantFolder)
+// Whether the resolved path is a file (wantFolder false) or a folder, links followed, as the
+// disk holds it.
+bool IsKindOnDisk(const QString& resolved, bool wantFolder)
 {
 #ifdef Q_OS_UNIX
     struct stat st;
@@ -328,6 +417,16 @@ bool IsKind(const QString& resolved, bool wantFolder)
     const QFileInfo fi(resolved);
     return wantFolder ? fi.isDir() : fi.isFile();
 #endif
+}
+
+// The same as an open commit will leave it: a file it writes is there, one it deletes is not.
+bool IsKind(const QString& resolved, bool wantFolder)
+{
+    if (!wantFolder) {
+        if (const int i = FindPending(resolved); i >= 0)
+            return !g_commit.Files[std::size_t(i)].Deleted;
+    }
+    return IsKindOnDisk(resolved, wantFolder);
 }
 
 } // namespace
@@ -413,6 +512,21 @@ QStringList ScanFiles(const QString& dir, const QString& mask)
         if (wanted.Matches(name))
             names.append(std::move(name));
     });
+    // The folder as the open commit will leave it: its new files in, its deletions and its
+    // temporaries out.
+    if (!g_commit.Files.empty() && CommitOpenHere()) {
+        const QString folder = QFileInfo(Resolve(dir)).canonicalFilePath();
+        for (const TPendingFile& f : g_commit.Files) {
+            if (f.Folder != folder)
+                continue;
+            if (!f.Temp.isEmpty())
+                names.removeOne(QFileInfo(f.Temp).fileName());
+            if (f.Deleted)
+                names.removeOne(f.Name);
+            else if (!names.contains(f.Name) && wanted.Matches(f.Name))
+                names.append(f.Name);
+        }
+    }
     return names;
 }
 
@@ -526,8 +640,10 @@ QStringList ListDirs(const QString& dir)
 bool DeleteFile(const QString& path)
 {
     const QString p = Resolve(path);
-    if (p.isEmpty() || !QFileInfo(p).isFile())
+    if (p.isEmpty() || !IsKind(p, false))
         return false;
+    if (CommitOpenHere())
+        return DeferDeletion(p);
     const bool ok = QFile::remove(p);
     ForgetParentListing(p);
     return ok;
@@ -540,7 +656,16 @@ bool MakeDirs(const QString& path)
         return false;
     if (IsKind(p, true))
         return true;
+    // The levels an open commit makes go again when it rolls back (those still empty then).
+    QStringList made;
+    if (CommitOpenHere()) {
+        for (QString level = QDir::cleanPath(QFileInfo(p).absoluteFilePath()); !Exists(level);
+             level = QFileInfo(level).absolutePath())
+            made.prepend(level);
+    }
     const bool ok = QDir().mkpath(p);
+    if (ok)
+        g_commit.MadeFolders += made;
     // Every level may have gained a folder.
     ++g_changes;
     QMutexLocker lock(&g_listingLock);
@@ -550,6 +675,11 @@ bool MakeDirs(const QString& path)
 
 bool ReadPlainFile(const QString& path, QByteArray& bytes)
 {
+    if (const int i = FindPending(path); i >= 0) {
+        const TPendingFile& f = g_commit.Files[std::size_t(i)];
+        bytes = f.Bytes;
+        return !f.Deleted;
+    }
 #ifdef Q_OS_UNIX
     // Not blocking: a pipe in the file's place is no file to wait for.
     const int fd = ::open(TNativeName(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -595,6 +725,12 @@ bool ReadBytes(const QString& path, QByteArray& bytes, QString* error)
     if (ReadPlainFile(p, bytes))
         return true;
     bytes.clear();
+    if (FindPending(p) >= 0) {
+        // Deleted by the open commit.
+        if (error)
+            *error = QStringLiteral("Can't read %1: no such file").arg(QDir::toNativeSeparators(p));
+        return false;
+    }
     QFile f(p);
     if (!QFileInfo(p).isFile() || !f.open(QIODevice::ReadOnly)) {
         if (error)
@@ -919,7 +1055,8 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
 #else
     const QString resolved = Resolve(path);
 #endif
-    const QString shown = QDir::toNativeSeparators(resolved);
+    // Named without ".." steps: a bot file beside the mod's folder is shown where it lies.
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(resolved));
     auto fail = [&](const QString& why) {
         if (error)
             *error = QStringLiteral("Can't write %1: %2").arg(shown, why);
@@ -955,14 +1092,31 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
     // A new file gets the mode the umask allows; a replaced one (and a copy) keeps its own.
     if (replacing || newMode >= 0)
         ::fchmod(fd, mode);
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
+    bool written = false;
+    int writeErrno = 0;
+    if (const int fault = g_writeFault ? g_writeFault(p) : 0; fault != 0) {
+        // The disk fills up halfway through.
+        WriteAll(fd, bytes.left(bytes.size() / 2));
+        writeErrno = fault;
+    } else {
+        written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        writeErrno = errno;
+    }
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         const int why = written ? errno : writeErrno;
         ::unlink(tempName.constData());
         done();
+        // A file the open commit had written before keeps its old contents: the failed write
+        // took its temporary.
+        if (const int i = FindPending(p); i >= 0)
+            g_commit.Files.erase(g_commit.Files.begin() + i);
         return fail(QString::fromLocal8Bit(::strerror(why)));
+    }
+    if (CommitOpenHere()) {
+        KeepPending(folder, target.fileName(), temp, bytes);
+        ForgetListing(folder);
+        return true;
     }
     if (::rename(tempName.constData(), TNativeName(p)) != 0) {
         const int renameErrno = errno;
@@ -999,7 +1153,178 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
 #endif
 }
 
+// The temporary of a write in the open commit, in place of any earlier one of the same file
+// (the same temporary, rewritten).
+void KeepPending(const QString& folder, const QString& name, const QString& temp, const QByteArray& bytes)
+{
+    TPendingFile file;
+    file.Folder = QFileInfo(folder).canonicalFilePath();
+    file.Name = name;
+    file.Temp = temp;
+    file.Bytes = bytes;
+    file.Version = ++g_commit.Versions;
+    for (TPendingFile& f : g_commit.Files)
+        if (f.Folder == file.Folder && f.Name == name) {
+            f = std::move(file);
+            return;
+        }
+    g_commit.Files.push_back(std::move(file));
+}
+
+// A deletion in the open commit: a temporary written for the file goes now; the file itself,
+// when the disk holds it, goes with the commit.
+bool DeferDeletion(const QString& resolved)
+{
+    const int i = FindPending(resolved);
+    const QFileInfo info(resolved);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (i >= 0) {
+        TPendingFile& f = g_commit.Files[std::size_t(i)];
+        if (!f.Temp.isEmpty()) {
+            QFile::remove(f.Temp);
+            TemporaryDone(f.Temp);
+            ForgetListing(f.Folder);
+        }
+        if (!IsKindOnDisk(f.Target(), false)) {
+            g_commit.Files.erase(g_commit.Files.begin() + i);
+            return true;
+        }
+        f.Temp.clear();
+        f.Bytes.clear();
+        f.Deleted = true;
+        f.Version = ++g_commit.Versions;
+        return true;
+    }
+    if (folder.isEmpty())
+        return false;
+    TPendingFile file;
+    file.Folder = folder;
+    file.Name = info.fileName();
+    file.Deleted = true;
+    file.Version = ++g_commit.Versions;
+    g_commit.Files.push_back(std::move(file));
+    ++g_changes;
+    return true;
+}
+
+// Ends the open commit: its temporaries renamed into place and its deletions made (commit), or
+// the temporaries and the empty folders it made removed. False, with the message, when a
+// temporary could not be renamed or a file not deleted.
+bool EndCommit(bool commit, QString* error)
+{
+    std::vector<TPendingFile> files = std::move(g_commit.Files);
+    const QStringList made = std::move(g_commit.MadeFolders);
+    g_commit.Files.clear();
+    g_commit.MadeFolders.clear();
+    g_commit.Depth = 0;
+    g_commit.Owner = std::thread::id();
+
+    bool ok = true;
+    QSet<QString> folders;
+    for (const TPendingFile& f : files) {
+        folders.insert(f.Folder);
+        if (f.Temp.isEmpty())
+            continue;
+#ifdef Q_OS_UNIX
+        const QByteArray tempName = QFile::encodeName(f.Temp);
+        if (commit && ok && ::rename(tempName.constData(), TNativeName(f.Target())) != 0) {
+            const int renameErrno = errno;
+            ok = false;
+            if (error)
+                *error = QStringLiteral("Can't write %1: %2")
+                             .arg(QDir::toNativeSeparators(f.Target()), QString::fromLocal8Bit(::strerror(renameErrno)));
+        }
+        if (!commit || !ok)
+            ::unlink(tempName.constData());
+#endif
+        TemporaryDone(f.Temp);
+    }
+    // The files of bots that left go only once every new file is in place.
+    for (const TPendingFile& f : files) {
+        if (!commit || !ok || !f.Deleted)
+            continue;
+        if (!QFile::remove(f.Target()) && IsKindOnDisk(f.Target(), false)) {
+            ok = false;
+            if (error)
+                *error = QStringLiteral("Can't delete %1").arg(QDir::toNativeSeparators(f.Target()));
+        }
+    }
+    if (!commit) {
+        for (auto it = made.crbegin(); it != made.crend(); ++it)
+            QDir().rmdir(*it);   // only an empty one goes
+    }
+    for (const QString& folder : std::as_const(folders)) {
+#ifdef Q_OS_UNIX
+        if (commit)
+            SyncFolder(folder);
+#endif
+        ForgetListing(folder);
+    }
+    ++g_changes;
+    QMutexLocker lock(&g_listingLock);
+    g_listings.clear();
+    return ok;
+}
+
 } // namespace
+
+TCommit::TCommit()
+{
+#ifndef Q_OS_UNIX
+    return;
+#endif
+    if (CommitOpenHere()) {
+        ++g_commit.Depth;
+        return;
+    }
+    // Another thread's commit is not joined: this thread's writes go straight to the disk.
+    if (g_commit.Depth.load() > 0)
+        return;
+    m_outermost = true;
+    g_commit.Owner = std::this_thread::get_id();
+    g_commit.Depth = 1;
+}
+
+TCommit::~TCommit()
+{
+    if (m_outermost) {
+        if (!m_done)
+            EndCommit(false, nullptr);
+    } else if (!m_done && CommitOpenHere()) {
+        --g_commit.Depth;
+    }
+}
+
+bool TCommit::Commit(QString* error)
+{
+    if (m_done)
+        return true;
+    m_done = true;
+    if (!m_outermost) {
+        if (CommitOpenHere())
+            --g_commit.Depth;
+        return true;
+    }
+    return EndCommit(true, error);
+}
+
+TPending PendingChange(const QString& path, qint64* size, quint64* version)
+{
+    const int i = FindPending(path);
+    if (i < 0)
+        return TPending::None;
+    const TPendingFile& f = g_commit.Files[std::size_t(i)];
+    if (size)
+        *size = f.Bytes.size();
+    if (version)
+        *version = f.Version;
+    return f.Deleted ? TPending::Deleted : TPending::Written;
+}
+
+void SetWriteFault(std::function<int(const QString& target)> fault)
+{
+    g_writeFault = std::move(fault);
+}
 
 namespace {
 
@@ -1166,7 +1491,7 @@ bool CopyFile(const QString& from, const QString& to, bool overwrite)
 {
     const QString source = Resolve(from);
     const QString target = Resolve(to);
-    if (!QFileInfo(source).isFile())
+    if (!IsKind(source, false))
         return false;
     if (QFileInfo::exists(target)
         && (!overwrite || QFileInfo(target).isDir() || !Writable(target)))

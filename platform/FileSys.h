@@ -135,6 +135,43 @@ QByteArray Encode(const QString& text, TEncoding encoding);
 // included, takes this one road, so a temporary has no other shape.
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// A run of writes that lands whole or not at all (a launch, a save). While one is open, each
+// write puts its bytes into its temporary and syncs it, and the rename waits for Commit; a
+// deletion waits too. Reads through FileSys (ReadBytes, ReadPlainFile, ReadLines, FileExists,
+// Resolve) and the profile-file reader see the files as the commit will leave them, so a writer
+// sees what an earlier one in the same run wrote. Commit renames every temporary into place,
+// then makes the deletions and syncs the folders; a scope that ends without Commit removes the
+// temporaries, and the folders MakeDirs made in it that are still empty, so nothing has changed.
+// The crash record covers the temporaries until then: a kill leaves every file as it was or as
+// written, and the next start removes what is left. A scope opened inside another joins it: only
+// the outermost one commits or rolls back. (Where the system has no such rename, on Windows, the
+// writes go straight to their files.)
+class TCommit {
+public:
+    TCommit();
+    ~TCommit();
+    TCommit(const TCommit&) = delete;
+    TCommit& operator=(const TCommit&) = delete;
+    // False, with the message naming the file, when a temporary could not be put in place; the
+    // temporaries not yet renamed are removed then.
+    bool Commit(QString* error = nullptr);
+
+private:
+    bool m_outermost = false;
+    bool m_done = false;
+};
+
+// What the open commit holds for the file at exactly path, for a reader that looks at the disk
+// itself (file times, sizes): Written (size: of its bytes; version: a number no other write of
+// the commit has), Deleted, or None.
+enum class TPending { None, Written, Deleted };
+TPending PendingChange(const QString& path, qint64* size = nullptr, quint64* version = nullptr);
+
+// Tests stand in for a disk that fills up: fault(target) gives the error number a write of
+// the target (resolved, as the write names it) fails with once its temporary is begun (ENOSPC
+// for a full disk), or 0 to let it through. Pass {} to restore.
+void SetWriteFault(std::function<int(const QString& target)> fault);
+
 // Whether a write of path would be let through: not a folder, not read-only, its folder (or the
 // nearest one that exists) writable. false with the message the write would give. A save of
 // several files asks this of each before it writes any.

@@ -285,6 +285,21 @@ struct TStamp {
 TStamp Stamp(const QString& path)
 {
     TStamp s;
+    // A file an open commit wrote is known by the version of its write (a time no file on disk
+    // has), so it is read from the commit, and from the disk again once the commit is over.
+    qint64 size = 0;
+    quint64 version = 0;
+    switch (FileSys::PendingChange(path, &size, &version)) {
+    case FileSys::TPending::Written:
+        s.Exists = true;
+        s.Size = size;
+        s.MTimeNs = -qint64(version);
+        return s;
+    case FileSys::TPending::Deleted:
+        return s;
+    case FileSys::TPending::None:
+        break;
+    }
 #ifdef Q_OS_UNIX
     struct stat st;
     if (::stat(FileSys::TNativeName(path), &st) == 0 && S_ISREG(st.st_mode)) {

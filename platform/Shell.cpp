@@ -100,7 +100,16 @@ bool StartDetached(const QString& program, const QStringList& args, const QStrin
 }
 #endif
 
-bool RealOpen(const TRequest& request, QString* error)
+// What Open would do with a request: start Program with Args in Dir, or open Document with the
+// desktop's handler. False, with the reason, when there is nothing it could start.
+struct TPlan {
+    QString Program;
+    QStringList Args;
+    QString Dir;
+    QString Document;
+};
+
+bool Plan(const TRequest& request, TPlan& plan, QString* error)
 {
     const QString shown = QDir::toNativeSeparators(request.File);
     if (request.File.trimmed().isEmpty())
@@ -122,11 +131,13 @@ bool RealOpen(const TRequest& request, QString* error)
     if (!fi.isFile())
         return Fail(error, shown, QStringLiteral("the file does not exist"));
     const QString absolute = fi.absoluteFilePath();
-    const QString dir = workDir.isEmpty() ? fi.absolutePath() : workDir;
-    const QStringList args = SplitParameters(request.Parameters);
+    plan.Dir = workDir.isEmpty() ? fi.absolutePath() : workDir;
+    plan.Args = SplitParameters(request.Parameters);
 
-    if (NativelyExecutable(absolute))
-        return StartDetached(absolute, args, dir, shown, error);
+    if (NativelyExecutable(absolute)) {
+        plan.Program = absolute;
+        return true;
+    }
 
     if (fi.suffix().compare(QStringLiteral("exe"), Qt::CaseInsensitive) == 0) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
@@ -137,11 +148,24 @@ bool RealOpen(const TRequest& request, QString* error)
                         QStringLiteral("it is a Windows program and wine is not installed (install "
                                        "wine first; on Debian or Ubuntu: sudo dpkg --add-architecture "
                                        "i386 && sudo apt update && sudo apt install wine wine32)"));
-        return StartDetached(wine, QStringList{absolute} + args, dir, shown, error);
+        plan.Program = wine;
+        plan.Args.prepend(absolute);
+        return true;
     }
+    plan.Document = absolute;
+    return true;
+}
 
-    const bool opened = g_documentOpener ? g_documentOpener(absolute)
-                                         : QDesktopServices::openUrl(QUrl::fromLocalFile(absolute));
+bool RealOpen(const TRequest& request, QString* error)
+{
+    TPlan plan;
+    if (!Plan(request, plan, error))
+        return false;
+    const QString shown = QDir::toNativeSeparators(request.File);
+    if (!plan.Program.isEmpty())
+        return StartDetached(plan.Program, plan.Args, plan.Dir, shown, error);
+    const bool opened = g_documentOpener ? g_documentOpener(plan.Document)
+                                         : QDesktopServices::openUrl(QUrl::fromLocalFile(plan.Document));
     if (!opened)
         return Fail(error, shown, QStringLiteral("no program is set up to open it"));
     return true;
@@ -192,6 +216,14 @@ bool Open(const TRequest& request, QString* error)
     if (g_starter)
         return g_starter(request, error);
     return RealOpen(request, error);
+}
+
+bool CanStart(const TRequest& request, QString* error)
+{
+    if (g_starter)
+        return true;
+    TPlan plan;
+    return Plan(request, plan, error);
 }
 
 void SetStarter(TStarter starter)

@@ -27,6 +27,11 @@ bool NativelyExecutable(const QString& path);
 // Starts File (detached). False when nothing could start it; error then says why.
 bool Open(const TRequest& request, QString* error = nullptr);
 
+// Whether Open would find what to start (the working folder, the file, wine for a Windows
+// program that cannot run natively), asked before anything is done for the start: false with
+// the reason Open would give. A stand-in starter (tests) stands in for this check too.
+bool CanStart(const TRequest& request, QString* error = nullptr);
+
 // Tests replace the real starter (for instance to record document opens); pass {} to restore.
 using TStarter = std::function<bool(const TRequest&, QString* error)>;
 void SetStarter(TStarter starter);

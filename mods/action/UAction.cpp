@@ -705,7 +705,7 @@ bool TAction::WriteBotInfoFiles(QString& error)
             continue;
         const QString file = FileSys::Resolve(FileSys::JoinPath(folder, name + QStringLiteral(".bif")));
         if (FileSys::FileExists(file))
-            QFile::remove(file);
+            FileSys::DeleteFile(file);
     }
     return true;
 }

@@ -340,6 +340,20 @@ bool TModLogic::SaveConf()
     return true;
 }
 
+bool TModLogic::SaveAll()
+{
+    FileSys::TCommit commit;
+    if (!SaveConf())
+        return false;
+    QString error;
+    if (!commit.Commit(&error)) {
+        State.Modified = 1;
+        ReportSaveError(error + QStringLiteral("."));
+        return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------- game.cfg
 
 void TModLogic::ReadGameCfg()

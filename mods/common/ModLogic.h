@@ -335,6 +335,9 @@ public:
     QString FieldBotName(const QString& name) const;
     // Ends at the first file that cannot be written, with a message naming it; false then.
     virtual bool SaveConf();
+    // Apply's and Exit's save: SaveConf as one commit (FileSys::TCommit), so a file that cannot
+    // be written, or a full disk, leaves every file as it was; false then, with the message shown.
+    bool SaveAll();
     // The files SaveConf replaces. CheckConf asks each whether it can be written before the
     // save writes any, so a save refused for one file leaves the others as they were.
     virtual QStringList SaveTargets() const;

@@ -116,7 +116,7 @@ void TModWindow::BCloseClick()
         if (!m_logic.CheckConf())
             return;
         // A file that could not be written keeps the window open, so no edit is lost.
-        if (!m_logic.SaveConf())
+        if (!m_logic.SaveAll())
             return;
     }
     CloseWindow();
@@ -126,7 +126,7 @@ void TModWindow::BApplyConfClick()
 {
     if (!m_logic.CheckConf())
         return;
-    if (!m_logic.SaveConf())
+    if (!m_logic.SaveAll())
         return;
     CloseWindow();
 }

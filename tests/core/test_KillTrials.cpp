@@ -18,6 +18,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -107,13 +109,17 @@ protected:
     }
     static QString Name(const TTarget& t) { return QFileInfo(QString::fromLatin1(t.Rel)).fileName(); }
 
-    // The child: starts as the program does, then saves round after round until killed.
-    [[noreturn]] void SaveUntilKilled(int ready)
+    // The child: starts as the program does, then saves round after round until killed; with
+    // oneCommit each round is one commit, as a launch and an Apply are.
+    [[noreturn]] void SaveUntilKilled(int ready, bool oneCommit)
     {
         UInit::LoadRegistrySettings();
         (void)!::write(ready, "x", 1);
         const QString source = program.Path("Maps/source.txt");
         for (int round = 1;; ++round) {
+            std::optional<FileSys::TCommit> commit;
+            if (oneCommit)
+                commit.emplace();
             for (const TTarget& t : kTargets) {
                 const QStringList body = Body(Name(t), round);
                 if (t.How == TTarget::Lines) {
@@ -131,14 +137,18 @@ protected:
             }
             TIniFile(program.Path("QOR.ini")).WriteString("Settings", "Round", QString::number(round));
             TRegistryKey(UInit::QorKeyPath, true).WriteString("Round", QString::number(round));
+            if (commit)
+                commit->Commit();
         }
     }
+
+    void RunTrials(bool oneCommit);
 
     ProgramFolder program;
     FakeHalfLife game;
 };
 
-TEST_F(KillTrials, TheNextStartLeavesNoTemporaryAndEveryFileWhole)
+void KillTrials::RunTrials(bool oneCommit)
 {
     const QString registryFolder = QFileInfo(program.RegistryFile()).absolutePath();
     const QString source = program.Path("Maps/source.txt");
@@ -159,7 +169,7 @@ TEST_F(KillTrials, TheNextStartLeavesNoTemporaryAndEveryFileWhole)
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipeFds[0]);
-            SaveUntilKilled(pipeFds[1]);
+            SaveUntilKilled(pipeFds[1], oneCommit);
         }
         ::close(pipeFds[1]);
         char c = 0;
@@ -207,6 +217,17 @@ TEST_F(KillTrials, TheNextStartLeavesNoTemporaryAndEveryFileWhole)
     // The kills landed inside the writes, and the saves went on between them.
     EXPECT_GT(leftBehind, 0);
     EXPECT_GT(latestRound, 0);
+}
+
+TEST_F(KillTrials, TheNextStartLeavesNoTemporaryAndEveryFileWhole)
+{
+    RunTrials(false);
+}
+
+// A kill between the temporaries of a commit and their renames, or among the renames.
+TEST_F(KillTrials, AKilledCommitLeavesEveryFileWholeAndNothingBehind)
+{
+    RunTrials(true);
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "fixtures/FileBytes.h"
 #include "fixtures/NoPermissionOverride.h"
 #include "platform/FileSys.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -457,6 +460,74 @@ TEST_F(FileSysTest, CopyAndDelete)
     EXPECT_FALSE(DeleteFile(P("EXistence/dlls")));   // never a folder
     EXPECT_TRUE(MakeDirs(P("existence/maps/deep")));
     EXPECT_TRUE(QFileInfo(P("EXistence/maps/deep")).isDir());
+}
+
+// A commit: its reads see its writes, the disk sees none of them until Commit, and a commit that
+// ends without it (or whose write failed, as on a full disk) leaves the tree as it was, with no
+// temporary and no folder it made.
+TEST_F(FileSysTest, ACommitIsSeenByItsReadsAndLandsWholeOrNotAtAll)
+{
+    const auto tree = [this] {
+        QStringList names;
+        QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            names << QDir(m_dir.path()).relativeFilePath(path) + "=" + QString::fromLatin1(FileBytes(path));
+        }
+        names.sort();
+        return names;
+    };
+    for (const char* ending : {"commit", "no commit", "full disk"}) {
+        SCOPED_TRACE(ending);
+        Make("cfg/old.cfg", "old");
+        Make("cfg/gone.cfg", "bye");
+        QDir(P("bots")).removeRecursively();
+        TIniFile::FlushCache();
+        const QStringList before = tree();
+        const bool commit = QString::fromLatin1(ending) == "commit";
+        const bool full = QString::fromLatin1(ending) == "full disk";
+        {
+            TCommit scope;
+            ASSERT_TRUE(WriteLines(P("cfg/old.cfg"), {"new"}));
+            ASSERT_TRUE(MakeDirs(P("bots/sub")));
+            ASSERT_TRUE(WriteLines(P("bots/sub/Bot.cfg"), {"b"}));
+            ASSERT_TRUE(WriteText(P("bots/store.ini"), "[Bot]\r\nnom=Alpha\r\n"));
+            ASSERT_TRUE(DeleteFile(P("cfg/gone.cfg")));
+            // The commit's own reads see its files; the disk does not hold them yet.
+            QByteArray bytes;
+            ASSERT_TRUE(ReadBytes(P("CFG/old.cfg"), bytes));
+            EXPECT_EQ(bytes, "new\r\n");
+            EXPECT_EQ(Bytes("cfg/old.cfg"), "old");
+            EXPECT_TRUE(FileExists(P("bots/sub/BOT.cfg")));
+            EXPECT_EQ(Resolve(P("bots/sub/BOT.cfg")), P("bots/sub/Bot.cfg"));
+            EXPECT_FALSE(QFile::exists(P("bots/sub/Bot.cfg")));
+            EXPECT_EQ(TIniFile(P("bots/store.ini")).ReadString("Bot", "nom", ""), "Alpha");
+            EXPECT_FALSE(FileExists(P("cfg/gone.cfg")));
+            EXPECT_EQ(Bytes("cfg/gone.cfg"), "bye");
+            if (full) {
+                SetWriteFault([this](const QString& target) { return target == P("cfg/late.cfg") ? ENOSPC : 0; });
+                QString error;
+                EXPECT_FALSE(WriteLines(P("cfg/late.cfg"), {"late"}, TEncoding::Utf8, &error));
+                SetWriteFault({});
+                EXPECT_EQ(error, "Can't write " + P("cfg/late.cfg") + ": No space left on device");
+            }
+            if (commit)
+                ASSERT_TRUE(scope.Commit());
+        }
+        TIniFile::FlushCache();
+        if (commit) {
+            EXPECT_EQ(Bytes("cfg/old.cfg"), "new\r\n");
+            EXPECT_EQ(Bytes("bots/sub/Bot.cfg"), "b\r\n");
+            EXPECT_FALSE(QFile::exists(P("cfg/gone.cfg")));
+            EXPECT_EQ(TIniFile(P("bots/store.ini")).ReadString("Bot", "nom", ""), "Alpha");
+            EXPECT_FALSE(tree().join(' ').contains(".qorvane-"));
+        } else {
+            EXPECT_EQ(tree(), before);
+            EXPECT_EQ(TIniFile(P("bots/store.ini")).ReadString("Bot", "nom", "none"), "none");
+            EXPECT_TRUE(FileExists(P("cfg/gone.cfg")));
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // A launch writes all its files or none, over every mod and each of its bot programs: every file a
 // launch writes is made unwritable in turn (a folder in its place, read-only, its folder gone, one
 // there that cannot be read) and the launch is then refused with a message naming it, before any file changed and before the
-// game starts; a launch whose writer makes the missing folder itself goes on.
+// game starts; a launch whose writer makes the missing folder itself goes on. A write that fails
+// midway (a full disk) at any of the files, and a game that cannot start, change no file either.
 #include "mods/common/EveryModTree.h"
 
 #include "core/UQOR_Launch.h"
@@ -12,8 +13,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -199,6 +204,203 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
                     noOverride.reset();
                 }
             }
+        }
+        RestoreTree(hl, hlBefore);
+    }
+}
+
+// A launch that cannot start the game says so before it writes a file: a Windows hl.exe and no
+// wine on the PATH, hl.exe gone since the program started, a dedicated server without hlds.exe.
+TEST_P(AllOrNothingLaunch, AGameThatCannotStartWritesNothing)
+{
+    QStringList bots;
+    {
+        TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
+        bots = OfferedBots(Row());
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    QTemporaryDir noWine;
+    const QString wineHint = QStringLiteral(
+        "Can't start hl.exe: it is a Windows program and wine is not installed (install wine first; on Debian or "
+        "Ubuntu: sudo dpkg --add-architecture i386 && sudo apt update && sudo apt install wine wine32).");
+    const struct {
+        const char* Name;
+        bool WindowsGame;   // hl.exe is a Windows program (no exec bit, no script header)
+        bool Removed;       // hl.exe is gone
+        bool Dedicated;     // the dedicated server is chosen, and there is no hlds.exe
+        QString Said;       // "%1": the Half-Life folder
+    } cases[] = {
+        {"Windows hl.exe without wine", true, false, false, wineHint},
+        {"hl.exe removed", false, true, false, QStringLiteral("Can't start hl.exe: there is no such file in %1.")},
+        {"no hlds.exe", false, false, true, QStringLiteral("Can't start hlds.exe: there is no such file in %1.")},
+    };
+    for (const QString& bot : std::as_const(bots)) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(bot.toStdString() + ", " + c.Name);
+            TModTestEnv env(GetParam(), FolderOf(Row()), QString());
+            Build(env, bot);
+            if (c.WindowsGame) {
+                QFile::remove(env.HL.Path(QStringLiteral("hl.exe")));
+                env.HL.AddFile(QStringLiteral("hl.exe"), "MZ\x90");
+            }
+            if (c.Removed)
+                QFile::remove(env.HL.Path(QStringLiteral("hl.exe")));
+            if (c.Dedicated)
+                UInit::DedicatedSetting = QStringLiteral("O");
+            const QMap<QString, QByteArray> hlBefore = TreeOf(env.HL.Root());
+            const QMap<QString, QByteArray> programBefore = TreeOf(env.Program.Root());
+
+            qputenv("PATH", noWine.path().toLocal8Bit());
+            const bool started = UQOR::LaunchHalfLife(nullptr);
+            qputenv("PATH", oldPath);
+
+            EXPECT_FALSE(started);
+            EXPECT_EQ(env.Dialogs.Texts(Dialogs::TKind::Error),
+                      QStringList{c.Said.contains(QLatin1String("%1")) ? c.Said.arg(QDir::toNativeSeparators(env.HL.Root()))
+                                                                       : c.Said});
+            EXPECT_EQ(TreeOf(env.HL.Root()), hlBefore) << "a launch that cannot start the game changed its files";
+            EXPECT_EQ(TreeOf(env.Program.Root()), programBefore);
+            EXPECT_TRUE(env.HL.RecordedRuns().empty());
+        }
+    }
+}
+
+// Every file the launch writes, as the write names it (resolved, without ".." steps).
+QStringList WrittenByLaunch()
+{
+    QStringList written;
+    FileSys::SetWriteFault([&written](const QString& target) {
+        const QString path = QDir::cleanPath(target);
+        if (!written.contains(path))
+            written << path;
+        return 0;
+    });
+    const bool started = UQOR::LaunchHalfLife(nullptr);
+    FileSys::SetWriteFault({});
+    EXPECT_TRUE(started);
+    return written;
+}
+
+// A write that fails midway (a full disk) leaves every file as it was, whichever file it is:
+// the launch is one commit. The message names the file, no temporary is left, the game is not
+// started.
+TEST_P(AllOrNothingLaunch, AFullDiskAtAnyFileLeavesEveryFileAsItWas)
+{
+    QStringList bots;
+    {
+        TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
+        bots = OfferedBots(Row());
+    }
+    for (const QString& bot : std::as_const(bots)) {
+        SCOPED_TRACE(bot.toStdString());
+        TModTestEnv env(GetParam(), FolderOf(Row()), QString());
+        Build(env, bot);
+        const QString hl = env.HL.Root();
+        const QMap<QString, QByteArray> hlBefore = TreeOf(hl);
+        const QMap<QString, QByteArray> programBefore = TreeOf(env.Program.Root());
+        const QString log = QDir::cleanPath(env.Program.Path(QStringLiteral("log.txt")));
+
+        QStringList written = WrittenByLaunch();
+        ASSERT_TRUE(env.HL.WaitForRuns(1, 30000));
+        // The record of the command line is written once the game's files are in place, and a
+        // failure there only warns.
+        written.removeAll(log);
+        EXPECT_FALSE(written.isEmpty());
+
+        for (const QString& file : std::as_const(written)) {
+            SCOPED_TRACE(file.toStdString());
+            RestoreTree(hl, hlBefore);
+            RestoreTree(env.Program.Root(), programBefore);
+            TIniFile::FlushCache();
+            env.Dialogs.Clear();
+            const size_t runs = env.HL.RecordedRuns().size();
+            FileSys::SetWriteFault([&file](const QString& target) { return QDir::cleanPath(target) == file ? ENOSPC : 0; });
+            const bool started = UQOR::LaunchHalfLife(nullptr);
+            FileSys::SetWriteFault({});
+            const QString shown = env.Dialogs.Texts(Dialogs::TKind::Error).join(QLatin1Char('|'));
+            EXPECT_FALSE(started);
+            EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file)) &&
+                        shown.contains(QStringLiteral("No space left on device")))
+                << shown.toStdString();
+            EXPECT_EQ(TreeOf(hl), hlBefore) << "a launch that failed midway changed the game's files";
+            EXPECT_EQ(TreeOf(env.Program.Root()), programBefore);
+            EXPECT_EQ(env.HL.RecordedRuns().size(), runs) << "a launch that failed midway started the game";
+        }
+        RestoreTree(hl, hlBefore);
+    }
+}
+
+// Apply is one commit too: a write that fails midway at any file its save writes (the store,
+// game.cfg, mapcycle.txt, a chat file ...) leaves every file as it was and the window open, with
+// the message naming the file.
+TEST_P(AllOrNothingLaunch, AnApplyThatFailsMidwayLeavesEveryFileAsItWas)
+{
+    // Their windows refuse an Apply in the shared tree: Firearms and Global Warfare offer only
+    // maps with the bot's waypoint files, Sci-hunt wants a bot configuration file chosen.
+    if (GetParam() == QLatin1String("Firearms") || GetParam() == QLatin1String("GlobalWarfare") ||
+        GetParam() == QLatin1String("Scihunt"))
+        GTEST_SKIP() << "the shared tree does not let this window apply";
+    QStringList bots;
+    {
+        TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
+        bots = OfferedBots(Row());
+    }
+    for (const QString& bot : std::as_const(bots)) {
+        SCOPED_TRACE(bot.toStdString());
+        TModTestEnv env(GetParam(), FolderOf(Row()), QString());
+        Build(env, bot);
+        const QString hl = env.HL.Root();
+        const QMap<QString, QByteArray> hlBefore = TreeOf(hl);
+        const QMap<QString, QByteArray> programBefore = TreeOf(env.Program.Root());
+
+        // The window as a user leaves it before Apply: every map in the cycle (one more than it
+        // held, so the cycle changes), a bot to play.
+        env.HL.AddMap(FolderOf(Row()), QStringLiteral("second_map"));
+        const auto open = [&] {
+            std::unique_ptr<TModWindow> w = OpenWindow(Row());
+            if (w && w->MapCycle)
+                w->AddAllMapsClick();
+            if (w && w->ListBot && w->ListBot->count() == 0)
+                w->SBCreeBotClick(false);
+            return w;
+        };
+        QStringList written;
+        {
+            std::unique_ptr<TModWindow> w = open();
+            ASSERT_TRUE(w);
+            FileSys::SetWriteFault([&written](const QString& target) {
+                const QString path = QDir::cleanPath(target);
+                if (!written.contains(path))
+                    written << path;
+                return 0;
+            });
+            w->BApplyConfClick();
+            FileSys::SetWriteFault({});
+            ASSERT_TRUE(w->ClosedByButtons()) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+        }
+        EXPECT_FALSE(written.isEmpty());
+
+        for (const QString& file : std::as_const(written)) {
+            SCOPED_TRACE(file.toStdString());
+            RestoreTree(hl, hlBefore);
+            RestoreTree(env.Program.Root(), programBefore);
+            TIniFile::FlushCache();
+            UInit::SelectedBot = bot;
+            std::unique_ptr<TModWindow> w = open();
+            ASSERT_TRUE(w);
+            env.Dialogs.Clear();
+            const QMap<QString, QByteArray> hlOpen = TreeOf(hl);
+            const QMap<QString, QByteArray> programOpen = TreeOf(env.Program.Root());
+            FileSys::SetWriteFault([&file](const QString& target) { return QDir::cleanPath(target) == file ? ENOSPC : 0; });
+            w->BApplyConfClick();
+            FileSys::SetWriteFault({});
+            const QString shown = env.Dialogs.Texts(Dialogs::TKind::Error).join(QLatin1Char('|'));
+            EXPECT_FALSE(w->ClosedByButtons()) << "the window closed on a save that failed";
+            EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file)) &&
+                        shown.contains(QStringLiteral("No space left on device")))
+                << shown.toStdString();
+            EXPECT_EQ(TreeOf(hl), hlOpen) << "a save that failed midway changed the game's files";
+            EXPECT_EQ(TreeOf(env.Program.Root()), programOpen) << "a save that failed midway changed the program's files";
         }
         RestoreTree(hl, hlBefore);
     }

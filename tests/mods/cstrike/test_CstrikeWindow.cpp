@@ -634,8 +634,8 @@ TEST_F(CstrikeWindow, SkillsSaveWithoutPodBotFolderIsReportedAndKeepsTheWindowOp
         << errors[0].toStdString();
     EXPECT_FALSE(w->ClosedByButtons());
     EXPECT_EQ(UCstrike::Logic().State.Modified, 1);
-    // The files before it are written.
-    EXPECT_TRUE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("game.cfg"))));
+    // The save is one commit: the files before it are not written either.
+    EXPECT_FALSE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("game.cfg"))));
 }
 
 // ---------------------------------------------------------------- Restore Default
