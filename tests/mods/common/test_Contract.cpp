@@ -464,6 +464,9 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
         auto w = Open();
         if (w && w->SBCreeBot && w->SBCreeBot->isEnabled())
             w->SBCreeBot->click();
+        // A mod whose cycle leaves out the map it lists (its own cycle file) starts on one.
+        if (w && w->MapCycle && w->MapDispo && w->MapCycle->count() == 0)
+            w->AddAllMapsClick();
         if (w && w->BApplyConf)
             w->BApplyConf->click();
         return w && w->ClosedByButtons();
@@ -482,11 +485,10 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
              const bool saved = applyAll();
              const QString shown = env->Dialogs.Texts().join(QLatin1Char('|'));
              EXPECT_FALSE(shown.contains(QStringLiteral("Bots definition file empty"))) << shown.toStdString();
-             if (!saved) {
-                 EXPECT_EQ(FilesOf(*env), before) << "a refused save wrote some of its files";
-                 EXPECT_TRUE(errors().join(QLatin1Char('|')).contains(QStringLiteral("it is a folder")))
-                     << shown.toStdString();
-             }
+             EXPECT_FALSE(saved) << "a save went on with a folder where its store belongs";
+             EXPECT_EQ(FilesOf(*env), before) << "a refused save wrote some of its files";
+             EXPECT_TRUE(errors().join(QLatin1Char('|')).contains(QStringLiteral("it is a folder")))
+                 << shown.toStdString();
              if (launches) {
                  QString error;
                  EXPECT_FALSE(Row().Hooks.LaunchWriters(error)) << "a launch wrote a bot file without bots";
@@ -543,17 +545,17 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
              for (const TCvarRow& row : std::as_const(cvars))
                  if (row.Read == TCvarRead::Number && !row.Control.isEmpty())
                      lines += '"' + row.Cvar.toLatin1() + "\"\t\t\"" + garbage + "\"\r\n";
+             // What the mods that list only maps with a waypoint and Sci-hunt's bot file need for
+             // a save to go on.
+             for (const char* file : {"/maps/contract_map.wpt", "/wpfiles/contract_map.jrf", "/botfiles/bots.cfg"})
+                 env->HL.AddFile(FolderOf(Row()) + QLatin1String(file));
              return !lines.isEmpty() &&
                     !env->HL.AddFile(FolderOf(Row()) + QLatin1Char('/') + FileSys::NormalizeSeparators(gameCfg), lines)
                          .isEmpty();
          },
-         [&](const QMap<QString, QByteArray>& before) {
-             // A save refused for a check of the mod's own (two teams ...) leaves the file as
-             // it was; a save writes the defaults in place of the garbage.
-             if (!applyAll()) {
-                 EXPECT_EQ(FilesOf(*env), before);
-                 return;
-             }
+         [&](const QMap<QString, QByteArray>&) {
+             // The garbage reads as the defaults, which the save writes in its place.
+             ASSERT_TRUE(applyAll()) << "Apply refused: " << env->Dialogs.Texts().join(QLatin1Char('|')).toStdString();
              const QByteArray written = TModTestEnv::Read(env->ModFile(FileSys::NormalizeSeparators(gameCfg)));
              EXPECT_FALSE(written.contains("\xFF") || written.contains("\xC3\xBF")) << written.toStdString();
          }},
