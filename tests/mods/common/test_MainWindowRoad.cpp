@@ -110,8 +110,9 @@ TEST_P(MainWindowRoad, PickEditApplyAndLaunch)
         auto* w = qobject_cast<TModWindow*>(&dialog);
         if (!w)
             return dialog.exec();
-        if (c.OpensAt)
+        if (c.OpensAt) {
             EXPECT_EQ(w->pos(), main.pos() + *c.OpensAt);
+        }
         w->FormActivate();
         c.Edit(dialog);
         w->BApplyConf->click();
