@@ -81,7 +81,7 @@ struct TCycleCase {
 };
 
 TEST_F(MapsTest, MapCycleRoundTripWithFirstMapRule) {
-    for (const QString& m : {"a", "b", "c"})
+    for (const char* m : {"a", "b", "c"})
         m_hl.AddMap(QStringLiteral("cstrike"), m);
     const TCycleCase cases[] = {
         {"O", {"a", "b", "c"}, "b\r\nc\r\n", "a", {"a", "b", "c"}},
@@ -109,7 +109,7 @@ TEST_F(MapsTest, MapCycleRoundTripWithFirstMapRule) {
 }
 
 TEST_F(MapsTest, ReadMapCycleTakesTheFirstWordAndDropsMissingMaps) {
-    for (const QString& m : {"crossfire", "de_dust", "cs_office", "as_oilrig"})
+    for (const char* m : {"crossfire", "de_dust", "cs_office", "as_oilrig"})
         m_hl.AddMap(QStringLiteral("cstrike"), m);
     m_hl.AddFile(QStringLiteral("cstrike/MapCycle.txt"),
                  "crossfire some rules\r\n"
@@ -157,7 +157,7 @@ TEST_F(MapsTest, FirstMapAndCycleLinesAreReadAsTheSameFirstWord) {
 
     // The start map stored with a comment behind it, the cycle with a vertical tab in front:
     // both give the bare map, and a save and a read keep the cycle as it was.
-    for (const QString& m : {"crossfire", "de_dust"})
+    for (const char* m : {"crossfire", "de_dust"})
         m_hl.AddMap(QStringLiteral("cstrike"), m);
     m_program.AddFile(QStringLiteral("QOR.ini"), "[CStrike]\r\nFirst Map=crossfire  // comment\r\n");
     m_hl.AddFile(QStringLiteral("cstrike/mapcycle.txt"), "\vde_dust\r\n\vcrossfire\x0b//x\r\n");
@@ -190,7 +190,7 @@ TEST_F(MapsTest, AStoredStartMapOfTwoWordsIsNoMapOfTheFirst) {
     for (const auto& c : cases)
         EXPECT_EQ(UQOR::FirstMapName(c.Stored), c.Map) << c.Stored.toStdString();
 
-    for (const QString& m : {"de", "de_dust"})
+    for (const char* m : {"de", "de_dust"})
         m_hl.AddMap(QStringLiteral("cstrike"), m);
     m_program.AddFile(QStringLiteral("QOR.ini"), "[CStrike]\r\nFirst Map=de dust\r\n");
     m_hl.AddFile(QStringLiteral("cstrike/mapcycle.txt"), "de_dust\r\n");
@@ -432,7 +432,7 @@ TEST_F(MapsTest, WantedKeepsItsFixedEntriesWithoutDoubling) {
 
 TEST_F(MapsTest, GoldeneyeNeverListsItsSinglePlayerMaps) {
     Select(QStringLiteral("Goldeneye"));
-    for (const QString& m : {"ge2_tower", "GE3_dam", "ge1_caves", "temple"})
+    for (const char* m : {"ge2_tower", "GE3_dam", "ge1_caves", "temple"})
         m_hl.AddMap(QStringLiteral("cstrike"), m);
     UInit::ListMaps(&m_available, m_maps, nullptr);
     EXPECT_EQ(Items(m_available), (QStringList{"ge1_caves ", "temple "}));
@@ -544,7 +544,7 @@ TEST_F(MapsTest, MapCommentsStoreLineBreaksAsCodes) {
 TEST_F(MapsTest, MapCommentsComeBackAsTyped) {
     m_available.addItems({"de_dust "});
     m_available.setCurrentRow(0);
-    for (const QString typed : {QStringLiteral("plain words"), QStringLiteral("\"Best map\""),
+    for (const QString& typed : {QStringLiteral("plain words"), QStringLiteral("\"Best map\""),
                                 QStringLiteral("'ok'"), QStringLiteral("  indented"),
                                 QStringLiteral("ends in a blank "), QStringLiteral("a = b ; c")}) {
         QString result;

@@ -231,8 +231,9 @@ TEST(UInitConversions, WholeNumberSaturatesWhatIsTooLongAndRefusesTheRest)
         bool ok = !c.Ok;
         const int v = UInit::WholeNumber(QString::fromLatin1(c.Text), &ok);
         EXPECT_EQ(ok, c.Ok) << c.Text;
-        if (c.Ok)
+        if (c.Ok) {
             EXPECT_EQ(v, c.Value) << c.Text;
+        }
     }
 }
 

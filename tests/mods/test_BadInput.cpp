@@ -296,8 +296,9 @@ TEST_P(BadInput, WindowOpensAppliesOrSaysWhyAndLosesNothing)
     }
     // Whatever the damaged file held, the settings are saved and the window closes.
     EXPECT_TRUE(w->ClosedByButtons()) << Shown().toStdString();
-    if (!Case.ApplyWrites)
+    if (!Case.ApplyWrites) {
         EXPECT_EQ(TModTestEnv::Read(Damaged), DamagedBytes);
+    }
     if (w->ClosedByButtons()) {
         // What Apply wrote reads back as numbers the bot program can use.
         TIniFile::FlushCache();

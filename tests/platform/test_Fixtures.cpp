@@ -5,10 +5,17 @@
 #include "platform/Registry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QObject>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -55,6 +62,32 @@ TEST(Fixtures, WithoutAProgramFolderTheStoreIsStillAPrivateOne)
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
     EXPECT_TRUE(xdg.isEmpty() || !store.startsWith(xdg + "/")) << store.toStdString();
 }
+
+#ifdef Q_OS_UNIX
+// Every test program runs with a home of its own: the folders Qt and other programs write their
+// settings, data and caches to (Qt's file dialog its QtProject.conf) lie outside the user's home.
+TEST(Fixtures, TheRunHasAHomeOfItsOwn)
+{
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const QString real = QDir(QFile::decodeName(user->pw_dir)).canonicalPath();
+    ASSERT_FALSE(real.isEmpty());
+    QStringList places{QDir::homePath(), qEnvironmentVariable("HOME")};
+    for (const auto where : {QStandardPaths::HomeLocation, QStandardPaths::ConfigLocation,
+                             QStandardPaths::GenericConfigLocation, QStandardPaths::AppDataLocation,
+                             QStandardPaths::GenericDataLocation, QStandardPaths::CacheLocation,
+                             QStandardPaths::GenericCacheLocation})
+        places << QStandardPaths::writableLocation(where);
+    for (const QString& place : std::as_const(places)) {
+        SCOPED_TRACE(place.toStdString());
+        ASSERT_FALSE(place.isEmpty());
+        const QString canonical = QFileInfo(place).absoluteFilePath();
+        EXPECT_FALSE(canonical == real || canonical.startsWith(real + QLatin1Char('/')));
+        EXPECT_TRUE(canonical.startsWith(QDir::tempPath() + QLatin1Char('/')) ||
+                    canonical.startsWith(QFileInfo(QDir::tempPath()).canonicalFilePath() + QLatin1Char('/')));
+    }
+}
+#endif
 
 // What tests wait for mostly arrives as an event (a child's output, a window's activation), so
 // the wait handles events between its looks; a machine stalled past the deadline still gets a

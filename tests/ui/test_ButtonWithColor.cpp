@@ -160,8 +160,9 @@ TEST_F(ButtonPaint, DisabledShowsEngravedGlyphAndCaption)
     // Caption: grey over white, no ordinary text colour left.
     EXPECT_GT(Count(disabled, captionArea, qRgb(128, 128, 128)), 0);
     EXPECT_GT(Count(disabled, captionArea, qRgb(255, 255, 255)), 0);
-    if (text != qRgb(128, 128, 128) && text != qRgb(255, 255, 255))
+    if (text != qRgb(128, 128, 128) && text != qRgb(255, 255, 255)) {
         EXPECT_EQ(Count(disabled, captionArea, text), 0);
+    }
 }
 
 TEST_F(ButtonPaint, DisabledWithItsOwnImageShowsTheSecondImage)

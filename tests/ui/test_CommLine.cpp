@@ -139,8 +139,9 @@ TEST_F(CommLineTest, AcceptedTextIsStoredUnchangedAndClosesTheDialog)
         TCommLine again;
         again.show();
         EXPECT_EQ(again.findChild<QLineEdit*>(QStringLiteral("TextLine"))->text(), QString::fromLatin1(text));
-        if (*text)
+        if (*text) {
             EXPECT_TRUE(UQOR::BuildLaunchCommand(QStringLiteral("valve")).Parameters.endsWith(QLatin1Char(' ') + QString::fromLatin1(text)));
+        }
         // The mod sections stay as they were.
         EXPECT_EQ(ini.ReadString(QStringLiteral("CStrike"), QStringLiteral("Last Bot"), QString()),
                   QStringLiteral("POD"));

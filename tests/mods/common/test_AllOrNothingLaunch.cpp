@@ -180,8 +180,9 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
                 // config.cfg) may be gone, or a folder: the launch goes on without it, and writes
                 // none in its place.
                 const bool leftAlone = existed && !damage.Permission;
-                if (damage.MustRefuse && !leftAlone)
+                if (damage.MustRefuse && !leftAlone) {
                     EXPECT_FALSE(started) << "a launch wrote into an unwritable " << rel.toStdString();
+                }
                 if (leftAlone && started) {
                     EXPECT_FALSE(QFileInfo(path).isFile());
                     EXPECT_TRUE(env.HL.WaitForRuns(int(runs) + 1, 30000));

@@ -62,8 +62,9 @@ TEST(BotLayout, AppliesOnlyTheSelectedBotsRowAndKeepsThePageOrder)
     for (const auto& c : cases) {
         BotLayout::Apply(layouts, QString::fromLatin1(c.Bot));
         EXPECT_EQ(TabTexts(*tabs), c.Tabs) << c.Bot;
-        if (QByteArray(c.Bot) != "Both")
+        if (QByteArray(c.Bot) != "Both") {
             EXPECT_TRUE(extra->isHidden()) << c.Bot;
+        }
     }
     EXPECT_FALSE(extra->isHidden());
     EXPECT_TRUE(group->isHidden());

@@ -211,8 +211,9 @@ TEST_P(BotNamesEveryMod, EveryBotProgramWritesTheNamesTheWindowGivesBotsTheStore
             written += named;
         }
         // A bot program that names its bots names all three, and only these.
-        if (!written.isEmpty())
+        if (!written.isEmpty()) {
             EXPECT_EQ(written, all) << QStringList(written.cbegin(), written.cend()).join(QLatin1Char(' ')).toStdString();
+        }
     }
 }
 

@@ -83,8 +83,9 @@ TEST(ModelNames, OnlyAModelTheLineCarriesWholeIsWrittenElseTheDefault)
         EXPECT_EQ(AddbotFile::AddbotLine(bot, executed),
                   QStringLiteral("addbot ") + (c.Engine ? model : QStringLiteral("007")) + QStringLiteral(" Ann 3"));
         // Refused on every line: never offered by a chooser either.
-        if (model.contains(QLatin1Char(';')) || model.contains(QLatin1Char('"')))
+        if (model.contains(QLatin1Char(';')) || model.contains(QLatin1Char('"'))) {
             EXPECT_FALSE(UInit::IsOfferedModelName(model));
+        }
     }
 }
 

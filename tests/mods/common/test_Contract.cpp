@@ -224,15 +224,17 @@ protected:
         };
         const bool launches = Row().Hooks.LaunchWriters && Row().HasBotSelector();
         QString error;
-        if (launches)
+        if (launches) {
             EXPECT_TRUE(Row().Hooks.LaunchWriters(error)) << error.toStdString();
+        }
         stage();
         if (auto w = Open()) {
             EXPECT_TRUE(w->Logic().SaveConf())
                 << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
         }
-        if (launches)
+        if (launches) {
             EXPECT_TRUE(Row().Hooks.LaunchWriters(error)) << error.toStdString();
+        }
         stage();
         return stages;
     }
@@ -373,8 +375,8 @@ TEST_P(ModContract, RestoreDefaultAndEmptyOrDamagedStoresLoadWithoutACrash)
     const char* stores[] = {
         "",
         "[Default]\r\nnumbot=abc\r\nspawnbot=-5\r\nskill5=x\r\n[Bot 1]\r\nnom=\r\nmodele=\r\n",
-        "[Default]\r\nnumbot=3\r\n[Bot 1]\r\nnom=a b\r\nmodele=999\r\nskill5=-7\r\nteam=x\r\n"
-        "[Bot 3]\r\nnom=c\r\nmodele=zz\r\nskill5=1e9\r\n",
+        ("[Default]\r\nnumbot=3\r\n[Bot 1]\r\nnom=a b\r\nmodele=999\r\nskill5=-7\r\nteam=x\r\n"
+         "[Bot 3]\r\nnom=c\r\nmodele=zz\r\nskill5=1e9\r\n"),
         "\xEF\xBB\xBF[Default]\r\nnumbot=1\r\n[Bot 1]\r\nnom=Caf\xE9\r\n",
     };
     for (const char* bytes : stores) {
@@ -387,8 +389,9 @@ TEST_P(ModContract, RestoreDefaultAndEmptyOrDamagedStoresLoadWithoutACrash)
         TIniFile::FlushCache();
         auto w = Open();
         ASSERT_TRUE(w);
-        if (w->ListBot)
+        if (w->ListBot) {
             EXPECT_LE(w->ListBot->count(), 32);
+        }
         Env.Dialogs.ExpectConfirm(true);
         w->BRestoreDefClick();
         Env.Dialogs.ExpectConfirm(true);
@@ -464,6 +467,9 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
         auto w = Open();
         if (w && w->SBCreeBot && w->SBCreeBot->isEnabled())
             w->SBCreeBot->click();
+        // A mod whose cycle leaves out the map it lists (its own cycle file) starts on one.
+        if (w && w->MapCycle && w->MapDispo && w->MapCycle->count() == 0)
+            w->AddAllMapsClick();
         if (w && w->BApplyConf)
             w->BApplyConf->click();
         return w && w->ClosedByButtons();
@@ -482,11 +488,10 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
              const bool saved = applyAll();
              const QString shown = env->Dialogs.Texts().join(QLatin1Char('|'));
              EXPECT_FALSE(shown.contains(QStringLiteral("Bots definition file empty"))) << shown.toStdString();
-             if (!saved) {
-                 EXPECT_EQ(FilesOf(*env), before) << "a refused save wrote some of its files";
-                 EXPECT_TRUE(errors().join(QLatin1Char('|')).contains(QStringLiteral("it is a folder")))
-                     << shown.toStdString();
-             }
+             EXPECT_FALSE(saved) << "a save went on with a folder where its store belongs";
+             EXPECT_EQ(FilesOf(*env), before) << "a refused save wrote some of its files";
+             EXPECT_TRUE(errors().join(QLatin1Char('|')).contains(QStringLiteral("it is a folder")))
+                 << shown.toStdString();
              if (launches) {
                  QString error;
                  EXPECT_FALSE(Row().Hooks.LaunchWriters(error)) << "a launch wrote a bot file without bots";
@@ -521,9 +526,10 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
              const QMap<QString, QByteArray> after = FilesOf(*env);
              for (auto it = after.cbegin(); it != after.cend(); ++it)
                  if (it.value() != before.value(it.key()))
-                     for (const QByteArray& line : it.value().split('\n'))
+                     for (const QByteArray& line : it.value().split('\n')) {
                          EXPECT_FALSE(line.contains("xxxxxxxxxx") && line.trimmed().size() > 78)
                              << it.key().toStdString() << ": " << line.constData();
+                     }
          }},
         {"a template line of a megabyte",
          [&] {
@@ -543,17 +549,17 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
              for (const TCvarRow& row : std::as_const(cvars))
                  if (row.Read == TCvarRead::Number && !row.Control.isEmpty())
                      lines += '"' + row.Cvar.toLatin1() + "\"\t\t\"" + garbage + "\"\r\n";
+             // What the mods that list only maps with a waypoint and Sci-hunt's bot file need for
+             // a save to go on.
+             for (const char* file : {"/maps/contract_map.wpt", "/wpfiles/contract_map.jrf", "/botfiles/bots.cfg"})
+                 env->HL.AddFile(FolderOf(Row()) + QLatin1String(file));
              return !lines.isEmpty() &&
                     !env->HL.AddFile(FolderOf(Row()) + QLatin1Char('/') + FileSys::NormalizeSeparators(gameCfg), lines)
                          .isEmpty();
          },
-         [&](const QMap<QString, QByteArray>& before) {
-             // A save refused for a check of the mod's own (two teams ...) leaves the file as
-             // it was; a save writes the defaults in place of the garbage.
-             if (!applyAll()) {
-                 EXPECT_EQ(FilesOf(*env), before);
-                 return;
-             }
+         [&](const QMap<QString, QByteArray>&) {
+             // The garbage reads as the defaults, which the save writes in its place.
+             ASSERT_TRUE(applyAll()) << "Apply refused: " << env->Dialogs.Texts().join(QLatin1Char('|')).toStdString();
              const QByteArray written = TModTestEnv::Read(env->ModFile(FileSys::NormalizeSeparators(gameCfg)));
              EXPECT_FALSE(written.contains("\xFF") || written.contains("\xC3\xBF")) << written.toStdString();
          }},
@@ -673,8 +679,9 @@ TEST_P(ModContract, AStoredStartMapIsCheckedBeforeAnyFileIsWritten)
         QString map, error;
         if (c.Played) {
             EXPECT_TRUE(UQOR::StartMap(map, &error)) << error.toStdString();
-            if (c.Stored == "qv_start")
+            if (c.Stored == "qv_start") {
                 EXPECT_EQ(map, QStringLiteral("Qv_Start"));
+            }
             continue;
         }
         const QMap<QString, QByteArray> files = AllFiles();
@@ -829,16 +836,18 @@ TEST_P(ModContract, EveryWrittenBotFieldIsTheShownValueAndOneItsReaderTakes)
                 if (reader.Range && !reader.Keeps.contains(want))
                     want = qBound(reader.Low, want, reader.High);
                 EXPECT_EQ(skill, want) << fail("skill", v, QString::number(it->Skill));
-                if (!reader.Range)
+                if (!reader.Range) {
                     EXPECT_TRUE(skill >= 0 && skill <= windowMax) << fail("skill", v, QString::number(it->Skill));
+                }
             }
             if (const qsizetype at = fieldOf(QStringLiteral("<model>")); at >= 0) {
                 const QString v = valueOf(got, at, QStringLiteral("<model>"));
                 if (Row().Profile.ModelStorage == TModelStorage::Name) {
                     EXPECT_TRUE(LoadableModel(v, reader.Engine)) << fail("model", v, it->Model);
                     // The readers lower-case a model before they look its folder up.
-                    if (!it->Model.isEmpty())
+                    if (!it->Model.isEmpty()) {
                         EXPECT_EQ(v.toLower(), it->Model.toLower()) << fail("model", v, it->Model);
+                    }
                 } else {
                     bool ok = false;
                     const int number = v.toInt(&ok);
@@ -851,8 +860,9 @@ TEST_P(ModContract, EveryWrittenBotFieldIsTheShownValueAndOneItsReaderTakes)
                 bool ok = false;
                 const int team = v.toInt(&ok);
                 EXPECT_TRUE(ok) << fail("team", v, QString());
-                if (!reader.Teams.isEmpty())
+                if (!reader.Teams.isEmpty()) {
                     EXPECT_TRUE(reader.Teams.contains(team)) << fail("team", v, QString());
+                }
             }
         }
         EXPECT_EQ(checked, shown.size()) << GetParam().toStdString() << " / " << bot.toStdString()
@@ -866,8 +876,9 @@ TEST_P(ModContract, TheSkillSliderStartsWhereTheLaunchReadsSkillsFrom)
 {
     auto w = Open();
     ASSERT_TRUE(w);
-    if (w->Botskill)
+    if (w->Botskill) {
         EXPECT_EQ(w->Botskill->minimum(), w->Logic().BotSkillLow()) << GetParam().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMod, ModContract, ::testing::ValuesIn(RegisteredMods()), ModName);

@@ -254,9 +254,10 @@ TEST_P(RandomChoices, ARandomOrDefaultEntryIsWrittenAsTheReadersOwnValue)
                     EXPECT_NE(mine, written.value(f.Name)) << e->What.toStdString() << " written as a fixed entry: "
                                                            << mine.join(QLatin1Char(' ')).toStdString();
                 const qsizetype at = e->Placeholder.isEmpty() ? -1 : fields.FieldOf(e->Placeholder);
-                if (at >= 0 && !e->Expected.isEmpty())
+                if (at >= 0 && !e->Expected.isEmpty()) {
                     EXPECT_EQ(fields.ValueOf(mine, at, e->Placeholder), e->Expected)
                         << e->What.toStdString() << ": " << mine.join(QLatin1Char(' ')).toStdString();
+                }
             }
         }
     }

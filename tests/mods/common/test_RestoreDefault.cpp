@@ -216,8 +216,9 @@ TEST_P(RestoreDefault, EmptiesTheListsAndResetsTheValuesItsModSays)
     w = Open();
     ASSERT_TRUE(w);
     const QStringList cycle = Entries(w->MapCycle);
-    if (w->MapCycle)
+    if (w->MapCycle) {
         ASSERT_EQ(cycle.size(), 1);
+    }
     for (const TValue& v : std::as_const(values))
         ASSERT_EQ(Shown(control(v)), QString::fromLatin1(v.Edited)) << "read back: " << (v.Control ? v.Control : "");
 
@@ -225,10 +226,12 @@ TEST_P(RestoreDefault, EmptiesTheListsAndResetsTheValuesItsModSays)
     w->BRestoreDef->click();
     EXPECT_EQ(Env.Dialogs.PendingAnswers(), 0);
     EXPECT_EQ(w->Logic().State.Modified, 1);
-    if (w->MapCycle)
+    if (w->MapCycle) {
         EXPECT_EQ(Entries(w->MapCycle), row->EmptiesCycle ? QStringList() : cycle);
-    if (w->MapDispo)
+    }
+    if (w->MapDispo) {
         EXPECT_FALSE(Entries(w->MapDispo).isEmpty()) << "the available maps are listed again";
+    }
     for (const TValue& v : std::as_const(values))
         EXPECT_EQ(Shown(control(v)), QString::fromLatin1(v.Restored))
             << (v.Control ? v.Control : timeLimit.toStdString());

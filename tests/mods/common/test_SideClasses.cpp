@@ -74,9 +74,11 @@ QByteArray Store(std::initializer_list<std::pair<const char*, const char*>> bots
 {
     QByteArray s = "[Default]\r\nnumbot=" + QByteArray::number(int(bots.size())) + "\r\n";
     int n = 0;
-    for (const auto& [team, modele] : bots)
-        s += "[Bot " + QByteArray::number(++n) + "]\r\nnom=B" + QByteArray::number(n) +
+    for (const auto& [team, modele] : bots) {
+        ++n;
+        s += "[Bot " + QByteArray::number(n) + "]\r\nnom=B" + QByteArray::number(n) +
              "\r\nteam=" + team + "\r\nmodele=" + modele + "\r\n";
+    }
     return s;
 }
 

@@ -80,8 +80,9 @@ TEST_P(UnsafeMaps, AreNeitherOfferedNorKeptAndAStoredOneStopsTheLaunchBeforeAnyt
             kept << w->MapCycle->item(i)->text();
         // Where the page lists any map (some bot programs list only maps they have waypoints
         // for), it lists the plain one beside them: the folder is the one the page lists.
-        if (!offered.isEmpty())
+        if (!offered.isEmpty()) {
             EXPECT_TRUE(offered.contains(QStringLiteral("qv_safe"))) << offered.join(QLatin1Char('|')).toStdString();
+        }
         for (const TUnsafeMap& m : kUnsafeMaps) {
             EXPECT_FALSE(offered.contains(QString::fromLatin1(m.Name))) << m.Name;
             EXPECT_FALSE(kept.contains(QString::fromLatin1(m.Name))) << m.Name;

@@ -497,12 +497,14 @@ TEST_P(CstrikeStore, EverySectionReadsBackAsSaved)
     };
     for (const auto& e : expected)
         EXPECT_EQ(Stored(e.Section, QString::fromLatin1(e.Key)), e.Value) << e.Section.toStdString() << " " << e.Key;
-    if (c.Weapon)
+    if (c.Weapon) {
         EXPECT_EQ(Stored(QStringLiteral("Bot 1"), QStringLiteral("weapon")), QStringLiteral("7"));
-    if (*c.FolderKey)
+    }
+    if (*c.FolderKey) {
         EXPECT_EQ(Stored(D, QString::fromLatin1(c.FolderKey)),
                   QString::fromLatin1(c.FolderKey) == QStringLiteral("nwpdir") ? QStringLiteral("mywps")
                                                                              : QStringLiteral("mywpt"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bots, CstrikeStore,

@@ -28,6 +28,10 @@ protected:
         env.Program.AddFile(QStringLiteral("QOR.ini"), "[Deathmatch]\r\nFirst Map=crossfire\r\n");
         env.HL.AddMap(QStringLiteral("valve"), QStringLiteral("crossfire"));
         env.Program.AddFile(QStringLiteral("mapcycle.txt"), "datacore\r\nstalkyard\r\n");
+        // The store's models are installed and listed, as the program's start lists them.
+        for (const char* model : {"barney", "gordon", "helmet"})
+            env.HL.AddPlayerModel(QString::fromLatin1(model));
+        UInit::ListPlayerModels();
         TIniFile::FlushCache();
     }
     bool Launch(const QString& bot, QString& error)

@@ -109,6 +109,10 @@ protected:
         env.Program.AddFile(QStringLiteral("Bots/DMC_Bots.ini"), kStore);
         env.HL.AddMod(QStringLiteral("rcbot"));
         env.HL.AddMod(QStringLiteral("Parabot/dmc"));
+        // The store's models are installed and listed, as the program's start lists them.
+        for (const char* model : {"barney", "gordon"})
+            env.HL.AddPlayerModel(QString::fromLatin1(model));
+        UInit::ListPlayerModels();
         TIniFile::FlushCache();
     }
     TModTestEnv env;

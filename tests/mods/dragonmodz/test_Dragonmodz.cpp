@@ -1,6 +1,5 @@
-// Dragon Mod Z end to end: from the main window's button through the real window's controls,
-// Apply and Launch, every written file compared byte for byte; then the bot file's variations,
-// the character chooser and the damaged stores that matter for this mod.
+// Dragon Mod Z: the bot file's variations, the character chooser and the damaged stores that
+// matter for this mod (its road from the main window: common/test_MainWindowRoad.cpp).
 #include "mods/common/ModFixture.h"
 
 #include "mods/common/EditSweep.h"
@@ -33,95 +32,6 @@ void AddTree(TModTestEnv& env)
     env.HL.AddFile(kFolder + QStringLiteral("/dlls/akimbot.dll"), "MZ");
     env.HL.AddMap(kFolder, QStringLiteral("dmz_astroid"));
     env.HL.AddMap(kFolder, QStringLiteral("dmz_namek"));
-}
-
-TEST(DragonmodzFromMainWindow, PickEditApplyAndLaunch)
-{
-    TModTestEnv env(kKey, kFolder, QString());
-    AddTree(env);
-    env.Program.AddFile(QStringLiteral("Bots/DZ_Bots.ini"), "[Default]\r\nnumbot=0\r\n");
-    env.Program.SetRegistry(UInit::QorKeyPath, QStringLiteral("AppPath"), env.Program.Root());
-    env.Program.SetRegistry(UInit::QorKeyPath, QStringLiteral("HLPath"), env.HL.Root());
-
-    TMain main;
-    main.FormActivate();
-    // The bot program's library in the mod folder shows the button; the selector lists the
-    // data file's bots.
-    EXPECT_FALSE(main.ModButton(kKey)->isHidden());
-    main.ModButtonClick(kKey);
-    QComboBox* bots = main.BotSelector();
-    ASSERT_EQ(bots->count(), 1);
-    ASSERT_EQ(bots->itemText(0), QStringLiteral("Akimbot"));
-    bots->setCurrentIndex(bots->findText(QStringLiteral("Akimbot")));
-
-    bool edited = false;
-    TMain::SetModalRunner([&](QDialog& dialog) {
-        auto* w = qobject_cast<TFDragonmodz*>(&dialog);
-        if (!w)
-            return dialog.exec();
-        w->FormActivate();
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Dragonmod Z - Akimbot"));
-        EXPECT_EQ(w->BClose->text(), QStringLiteral("Exit DMZ"));
-        EXPECT_EQ(w->PC->objectName(), QStringLiteral("PC_DMZ"));
-        EXPECT_EQ(w->PC->count(), 4);
-        EXPECT_EQ(w->botmodel->count(), 10);
-        EXPECT_EQ(w->spawnbot->Maximum(), 9);
-        w->DZ_timelimit->SetText(QStringLiteral("20"));
-        w->DZ_fraglimit->SetText(QStringLiteral("25"));
-        w->DZ_fallreal->click();
-        EXPECT_EQ(UDragonmodz::Logic().State.Modified, 1);
-        w->DZ_Flashlight->click();
-        w->spawnbot->stepBy(1);
-        w->SBCreeBot->click();
-        w->SBCreeBot->click();
-        w->botname->clear();
-        TModTestEnv::Type(w->botname, QStringLiteral("Rex"));   // two bots of one name are refused
-        w->Botskill->setValue(4);
-        w->SpeedButton13->click();   // the second bot takes the second character
-        w->AddAllMapsClick();
-        w->BApplyConf->click();
-        edited = w->ClosedByButtons();
-        return dialog.result();
-    });
-    main.SB_EditConfClick();
-    TMain::SetModalRunner({});
-    ASSERT_TRUE(edited) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("game.cfg"))),
-              Crlf({"\"mp_teamlist\"\t\t\"\"", "\"mp_fraglimit\"\t\t\"25.00000\"",
-                    "\"mp_timelimit\"\t\t\"20.00000\"", "\"mp_falldamage\"\t\t\"1\"",
-                    "\"mp_teamplay\"\t\t\"0\"", "\"mp_friendlyfire\"\t\t\"0\"",
-                    "\"mp_forcerespawn\"\t\t\"0\"", "\"mp_footsteps\"\t\t\"1\"",
-                    "\"mp_autocrosshair\"\t\t\"1\"", "\"mp_weaponstay\"\t\t\"0\"",
-                    "\"mp_flashlight\"\t\t\"1\"", "\"sv_sendvelocity\"\t\t\"0\""}));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("mapcycle.txt"))), Crlf({"dmz_namek"}));
-    EXPECT_EQ(TModTestEnv::Read(env.ProgramFile(QStringLiteral("Bots/DZ_Bots.ini"))),
-              Crlf({"[Default]", "numbot=2", "skill5=1", "spawnbot=2", "chatfreq=10",
-                    "chatfreq_kill=20", "chatfreq_died=10", "[Bot 1]", "nom=NewBot", "modele=1",
-                    "skill5=1", "[Bot 2]", "nom=Rex", "modele=2", "skill5=4"}));
-
-    // The listen server's own settings may not undo the mod's.
-    env.HL.AddFile(kFolder + QStringLiteral("/listenserver.cfg"),
-                   Crlf({"mp_flashlight 0", "mp_falldamage 0", "mp_teamlist \"a;b\"", "sv_gravity 800"}));
-    main.SB_HLClick();
-    ASSERT_TRUE(env.HL.WaitForRuns(1)) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-    const FakeHalfLife::TRun run = env.HL.RecordedRuns().front();
-    // The folder named as it lies on disk: a case-sensitive disk has no "dragonmodz".
-    EXPECT_EQ(run.Args.mid(0, 3), (QStringList{QStringLiteral("-console"), QStringLiteral("-game"),
-                                               QStringLiteral("DragonmodZ")}));
-    EXPECT_TRUE(TModTestEnv::Read(env.ProgramFile(QStringLiteral("log.txt"))).startsWith(" -console -game DragonmodZ "));
-    EXPECT_EQ(run.Args.last(), QStringLiteral("dmz_astroid"));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("listenserver.cfg"))),
-              Crlf({"//mp_flashlight 0", "//mp_falldamage 0", "//mp_teamlist \"a;b\"", "sv_gravity 800"}));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("liblist.gam"))),
-              Crlf({"game \"Dragon Mod Z\"", "url_info \"www.dragonmodz.com\"", "url_dl \"\"",
-                    "version \"1\"", "size \"1\"", "svonly \"0\"", "//cldll \"1\" ",
-                    "hlversion \"1100\"", "type \"multiplayer_only\"", "nomodels \"1\"",
-                    "gamedll \"dlls\\akimbot.dll\""}));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))),
-              Crlf({"# addbot <model> <name> <skill>", "pause 3", "", "botskill 1", " ",
-                    "bot_chat_percent 10", "bot_taunt_percent 20", "bot_whine_percent 10",
-                    "addbot 1 NewBot 1", "addbot 2 Rex 4", "disablebotwaypointmessage"}));
 }
 
 class DragonmodzTest : public TModFixture<TFDragonmodz> {

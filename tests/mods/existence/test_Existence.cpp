@@ -273,8 +273,9 @@ TEST_F(Existence, TheMapsPageNamesTheWaypointsDirectory)
     EXPECT_TRUE(w->TS_Maps->rect().contains(label->geometry()));
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
     for (const QWidget* other : w->TS_Maps->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (other != label && !other->isHidden())
+        if (other != label && !other->isHidden()) {
             EXPECT_FALSE(other->geometry().intersects(label->geometry())) << other->objectName().toStdString();
+        }
 }
 
 TEST_F(Existence, AMissingConfigIsNoError)

@@ -112,11 +112,12 @@ TEST_P(HolywarsFromMain, PickEditApplyAndLaunchWriteTheModsFiles)
                                       : "gamedll \"..\\Parabot\\dlls\\parabot.dll\"",
                     "nomodels \"0\""}));
     EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))), c.BotFile);
-    if (GetParam() == 2)
+    if (GetParam() == 2) {
         EXPECT_EQ(TModTestEnv::Read(env.HL.Root() + QStringLiteral("/Parabot/holywars/parabot.cfg")),
                   Crlf({"MinPlayers = 2", "PeaceMode = on", "RestrictedWeaponMode = on", "MinAimSkill = 1",
                         "MaxAimSkill = 10", "BotChat = off", "ChatFile = \"ChatEnglish.txt\"",
                         "AlwaysRespond = off"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bots, HolywarsFromMain, ::testing::Values(0, 1, 2), [](const auto& info) {

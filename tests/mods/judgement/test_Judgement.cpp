@@ -1,6 +1,5 @@
-// Judgement end to end: from the main window's button through the real window's controls, Apply
-// and Launch, every written file compared byte for byte; then the mod's own bot (no skills, named
-// after its model), the one maximum skill of window and launch, and the damaged stores.
+// Judgement: the mod's own bot (no skills, named after its model), the one maximum skill of window
+// and launch, and the damaged stores (its road from the main window: common/test_MainWindowRoad.cpp).
 #include "mods/common/ModFixture.h"
 
 #include "mods/common/EditSweep.h"
@@ -44,90 +43,6 @@ void AddTree(TModTestEnv& env)
     env.HL.AddMap(kFolder, QStringLiteral("jm_sector"));
     env.HL.AddPlayerModel(QStringLiteral("Anderson"), kFolder);
     env.HL.AddPlayerModel(QStringLiteral("Dredd"), kFolder);
-}
-
-TEST(JudgementFromMainWindow, PickEditApplyAndLaunch)
-{
-    TModTestEnv env(kKey, kFolder, QString());
-    AddTree(env);
-    env.Program.AddFile(QStringLiteral("Bots/JM_Bots.ini"), "[Default]\r\nnumbot=0\r\n");
-    env.Program.SetRegistry(UInit::QorKeyPath, QStringLiteral("AppPath"), env.Program.Root());
-    env.Program.SetRegistry(UInit::QorKeyPath, QStringLiteral("HLPath"), env.HL.Root());
-
-    TMain main;
-    main.FormActivate();
-    // The bot program's library in the mod folder shows the button; the selector lists the
-    // data file's bots.
-    EXPECT_FALSE(main.ModButton(kKey)->isHidden());
-    main.ModButtonClick(kKey);
-    QComboBox* bots = main.BotSelector();
-    ASSERT_EQ(bots->count(), 1);
-    ASSERT_EQ(bots->itemText(0), QStringLiteral("Judgement"));
-    bots->setCurrentIndex(bots->findText(QStringLiteral("Judgement")));
-
-    bool edited = false;
-    TMain::SetModalRunner([&](QDialog& dialog) {
-        auto* w = qobject_cast<TFJudgement*>(&dialog);
-        if (!w)
-            return dialog.exec();
-        w->FormActivate();
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Judgement - Judgement"));
-        EXPECT_EQ(w->BClose->text(), QStringLiteral("Exit Judgement"));
-        EXPECT_EQ(w->PC->count(), 3);   // Game, Maps, Bots
-        EXPECT_TRUE(w->Botskill->isHidden());
-        EXPECT_TRUE(w->defskill->isHidden());
-        EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("Label65"))->isHidden());
-        EXPECT_FALSE(w->botname->isEnabled());
-        w->JM_timelimit->SetText(QStringLiteral("15"));
-        w->JM_fallreal->click();
-        EXPECT_EQ(UJudgement::Logic().State.Modified, 1);
-        w->JM_mostwanted->click();
-        w->JM_footsteps->click();
-        w->spawnbot->stepBy(1);
-        w->SBCreeBot->click();       // Dredd, named Dredd
-        w->SpeedButton14->click();   // the previous model: the bot is renamed after it
-        w->SBCreeBot->click();
-        w->AddAllMapsClick();
-        w->BApplyConf->click();
-        edited = w->ClosedByButtons();
-        return dialog.result();
-    });
-    main.SB_EditConfClick();
-    TMain::SetModalRunner({});
-    ASSERT_TRUE(edited) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("game.cfg"))),
-              Crlf({"\"mp_fraglimit\"\t\t\"0.00000\"", "\"mp_timelimit\"\t\t\"15.00000\"",
-                    "\"mp_falldamage\"\t\t\"1\"", "\"mp_weaponstay\"\t\t\"0\"",
-                    "\"mp_forcerespawn\"\t\t\"0\"", "\"mp_footsteps\"\t\t\"0\"",
-                    "\"mp_autocrosshair\"\t\t\"1\"", "\"mp_mostwanted\"\t\t\"1\"",
-                    "\"sv_sendvelocity\"\t\t\"0\""}));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("mapcycle.txt"))), Crlf({"jm_sector"}));
-    EXPECT_EQ(TModTestEnv::Read(env.ProgramFile(QStringLiteral("Bots/JM_Bots.ini"))),
-              Crlf({"[Default]", "numbot=2", "skill1=1", "spawnbot=2", "[Bot 1]", "nom=Anderson",
-                    "modele=Anderson", "skill1=1", "[Bot 2]", "nom=Dredd", "modele=Dredd", "skill1=1"}));
-
-    // The listen server's own settings may not undo the mod's.
-    env.HL.AddFile(kFolder + QStringLiteral("/listenserver.cfg"),
-                   Crlf({"mp_mostwanted 0", "mp_falldamage 0", "mp_weaponstay 1", "sv_gravity 800"}));
-    main.SB_HLClick();
-    ASSERT_TRUE(env.HL.WaitForRuns(1)) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-    const FakeHalfLife::TRun run = env.HL.RecordedRuns().front();
-    EXPECT_EQ(run.Args.mid(0, 3), (QStringList{QStringLiteral("-console"), QStringLiteral("-game"),
-                                               QStringLiteral("judgedm")}));
-    EXPECT_EQ(run.Args.last(), QStringLiteral("jm_museum"));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("listenserver.cfg"))),
-              Crlf({"//mp_mostwanted 0", "//mp_falldamage 0", "//mp_weaponstay 1", "sv_gravity 800"}));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("liblist.gam"))),
-              Crlf({"game \"Judgement\"", "version \"1.1\"", "url_info \"www.judgementmod.com\"",
-                    "url_dl \"www.judgementmod.com/download\"", "date \"August 18, 2001\"",
-                    "size \"12913904\"", "svonly \"0\"", "cldll \"1\"", "hlversion \"1107\"",
-                    "type \"multiplayer_only\"", "nomodels \"0\"", "mpentity \"info_player_deathmatch\"",
-                    "gamedll \"dlls\\judge.dll\"", "gamedll_linux \"dlls/judge_i386.so\""}));
-    // The skills saved under skill1 are the ones launched; no chat lines.
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))),
-              Crlf({"# addbot <model> <name> <skill>", "pause 3", "", "botskill 1", " ",
-                    "addbot Anderson Anderson 1", "addbot Dredd Dredd 1"}));
 }
 
 class JudgementTest : public TModFixture<TFJudgement> {

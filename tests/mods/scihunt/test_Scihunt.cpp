@@ -526,8 +526,9 @@ TEST_F(ScihuntTest, FileChoosersOpenInTheModFolderWhileTheirFolderIsMissing)
     };
     for (const bool there : {true, false}) {
         if (!there)
-            for (const char* folder : {"botfiles", "arsenals"})
+            for (const char* folder : {"botfiles", "arsenals"}) {
                 ASSERT_TRUE(QDir(File(folder)).removeRecursively());
+            }
         auto w = Open();
         for (const auto& c : choosers) {
             SCOPED_TRACE(std::string(c.Button) + (there ? " there" : " missing"));

@@ -426,8 +426,9 @@ TEST_F(Tfc, EachBotProgramShowsItsOwnControls)
         auto w = Open();
         // Hidden within a shown group is still hidden: look at the control's own flag.
         EXPECT_EQ(w->GB_Options->isHidden(), !*c.Options) << c.Bot;
-        if (*c.Options)
+        if (*c.Options) {
             EXPECT_EQ(w->GB_Options->title(), QString::fromLatin1(c.Options)) << c.Bot;
+        }
         for (const char* name : c.Shown)
             EXPECT_FALSE(w->ControlWidget(QString::fromLatin1(name))->isHidden()) << c.Bot << " " << name;
         for (const char* name : c.Hidden)

@@ -1,6 +1,5 @@
-// Wizard Wars end to end: from the main window's button through the real window's controls,
-// Apply and Launch, every written file compared byte for byte; then the bot file's translations,
-// the team and class of stored bots and the damaged stores that matter for this mod.
+// Wizard Wars: the bot file's translations, the team and class of stored bots and the damaged
+// stores that matter for this mod (its road from the main window: common/test_MainWindowRoad.cpp).
 #include "mods/common/ModFixture.h"
 
 #include "mods/common/EditSweep.h"
@@ -34,107 +33,6 @@ void AddTree(TModTestEnv& env)
     env.HL.AddFile(kFolder + QStringLiteral("/dlls/akimbot.dll"), "MZ");
     env.HL.AddMap(kFolder, QStringLiteral("ww_2fort"));
     env.HL.AddMap(kFolder, QStringLiteral("ww_castle"));
-}
-
-const QByteArray kLiblist = Crlf({
-    "// Wizard Wars liblist.gam", "// Wizard Wars (c) 2001 the Wizard Wars team",
-    "// Wizard Wars is a mod by the Wizard Wars team", "", "game \"Wizard Wars\"",
-    "url_info \"www.wizardwars.net\"", "url_dl \"\" // Downloading URL",
-    "version \"1.05\" // version of mod", "size \"23000000\" // size of mod",
-    "svonly \"0\" // server side only mod? (1=yes 0=no)", "cldll \"1\" // client side dll? (1=yes 0=no)",
-    "hlversion \"1101\" // version of halflife", "type \"multiplayer_only\"",
-    "nomodels \"1\" // game selects player model (1=yes 0=no)",
-    "mpentity \"info_player_start\" // name of multiplayer spawn entity",
-    "gamedll \"dlls\\akimbot.dll\" // file and location of dll"});
-
-TEST(WizwarsFromMainWindow, PickEditApplyAndLaunch)
-{
-    TModTestEnv env(kKey, kFolder, QString());
-    AddTree(env);
-    env.Program.AddFile(QStringLiteral("Bots/WZ_Bots.ini"), "[Default]\r\nnumbot=0\r\n");
-    env.Program.SetRegistry(UInit::QorKeyPath, QStringLiteral("AppPath"), env.Program.Root());
-    env.Program.SetRegistry(UInit::QorKeyPath, QStringLiteral("HLPath"), env.HL.Root());
-
-    TMain main;
-    main.FormActivate();
-    // The bot program's library in the mod folder shows the button; the selector lists the
-    // data file's bots.
-    EXPECT_FALSE(main.ModButton(kKey)->isHidden());
-    main.ModButtonClick(kKey);
-    QComboBox* bots = main.BotSelector();
-    ASSERT_EQ(bots->count(), 1);
-    ASSERT_EQ(bots->itemText(0), QStringLiteral("Akimbot"));
-    bots->setCurrentIndex(bots->findText(QStringLiteral("Akimbot")));
-
-    bool edited = false;
-    TMain::SetModalRunner([&](QDialog& dialog) {
-        auto* w = qobject_cast<TFWizwars*>(&dialog);
-        if (!w)
-            return dialog.exec();
-        EXPECT_EQ(w->pos(), main.pos() + QPoint(4, 22));
-        w->FormActivate();
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Wizard Wars - Akimbot"));
-        EXPECT_EQ(w->BClose->text(), QStringLiteral("Exit Wizwars"));
-        EXPECT_EQ(w->PC->count(), 4);
-        EXPECT_EQ(w->botmodel->count(), 9);
-        EXPECT_EQ(w->spawnbot->Maximum(), 32);
-        // The chat memo is a setting like the others.
-        TModTestEnv::Type(w->chatkill, QStringLiteral("gg %n"));
-        EXPECT_EQ(UWizwars::Logic().State.Modified, 1);
-        w->WZ_timelimit->SetText(QStringLiteral("30"));
-        w->WZ_fraglimit->SetText(QStringLiteral("50"));
-        w->WZ_coop->click();
-        w->WZ_combochaos->click();
-        w->spawnbot->stepBy(1);
-        w->SBCreeBot->click();
-        EXPECT_TRUE(w->WZ_TeamAuto->isChecked());
-        w->WZ_TeamBlue->click();
-        w->SBCreeBot->click();
-        w->botname->clear();
-        TModTestEnv::Type(w->botname, QStringLiteral("Rex"));   // two bots of one name are refused
-        EXPECT_TRUE(w->WZ_TeamAuto->isChecked());   // the new bot's radios, not the last bot's
-        w->Botskill->setValue(3);
-        w->botmodel->setCurrentIndex(8);
-        emit w->botmodel->activated(8);            // Dracomancer
-        w->AddAllMapsClick();
-        w->BApplyConf->click();
-        edited = w->ClosedByButtons();
-        return dialog.result();
-    });
-    main.SB_EditConfClick();
-    TMain::SetModalRunner({});
-    ASSERT_TRUE(edited) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("game.cfg"))),
-              Crlf({"\"mp_fraglimit\"\t\t\"50.00000\"", "\"mp_timelimit\"\t\t\"30.00000\"",
-                    "\"mp_friendlyfire\"\t\t\"0\"", "\"mp_footsteps\"\t\t\"1\"",
-                    "\"mp_autocrosshair\"\t\t\"1\"", "\"mp_allowdmthorns\"\t\t\"1\"",
-                    "\"mp_coop\"\t\t\"1\"", "\"mp_combochaos\"\t\t\"0\"",
-                    "\"sv_sendvelocity\"\t\t\"0\""}));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("mapcycle.txt"))), Crlf({"ww_castle"}));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("akimbot_chat.txt"))), Crlf({"gg %n"}));
-    EXPECT_EQ(TModTestEnv::Read(env.ProgramFile(QStringLiteral("Bots/WZ_Bots.ini"))),
-              Crlf({"[Default]", "numbot=2", "skill5=1", "spawnbot=2", "chatfreq=10",
-                    "chatfreq_kill=20", "chatfreq_died=10", "[Bot 1]", "nom=NewBot", "modele=1",
-                    "skill5=0", "team=1", "type=", "[Bot 2]", "nom=Rex", "modele=9", "skill5=3",
-                    "team=0", "type="}));
-
-    // The listen server's own settings may not undo the mod's.
-    env.HL.AddFile(kFolder + QStringLiteral("/listenserver.cfg"),
-                   Crlf({"mp_allowdmthorns 0", "mp_coop 1", "mp_combochaos 0", "sv_gravity 800"}));
-    main.SB_HLClick();
-    ASSERT_TRUE(env.HL.WaitForRuns(1)) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-    const FakeHalfLife::TRun run = env.HL.RecordedRuns().front();
-    EXPECT_EQ(run.Args.mid(0, 3), (QStringList{QStringLiteral("-console"), QStringLiteral("-game"),
-                                               QStringLiteral("wizwars")}));
-    EXPECT_EQ(run.Args.last(), QStringLiteral("ww_2fort"));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("listenserver.cfg"))),
-              Crlf({"//mp_allowdmthorns 0", "//mp_coop 1", "//mp_combochaos 0", "sv_gravity 800"}));
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("liblist.gam"))), kLiblist);
-    EXPECT_EQ(TModTestEnv::Read(env.ModFile(QStringLiteral("bot.cfg"))),
-              Crlf({"# addbot <team> <model> <name> <skill>", "pause 2", "", "botskill 1", " ",
-                    "bot_chat_percent 10", "bot_taunt_percent 20", "bot_whine_percent 10",
-                    "addbot 1 1 NewBot 0", "addbot 5 10 Rex 3", "disablebotwaypointmessage"}));
 }
 
 class WizwarsTest : public TModFixture<TFWizwars> {
