@@ -512,8 +512,9 @@ TEST_F(FileSysTest, ACommitIsSeenByItsReadsAndLandsWholeOrNotAtAll)
                 SetWriteFault({});
                 EXPECT_EQ(error, "Can't write " + P("cfg/late.cfg") + ": No space left on device");
             }
-            if (commit)
+            if (commit) {
                 ASSERT_TRUE(scope.Commit());
+            }
         }
         TIniFile::FlushCache();
         if (commit) {
