@@ -317,10 +317,12 @@ public:
     // A [Bot N] name of the store as the window shows it: the one name rule applied.
     QString StoredBotName(const TIniFile& store, const QString& section) const;
     // The names of the store's first count bots as the window shows them (StoredBotName). A bot
-    // the store counts but names nowhere (no section, no "nom") takes a name of the program's
-    // making that no other bot of the store holds ("NewBot", "NewBot2" ...): the store was
-    // edited by hand, and the program never makes a name it then refuses. renamed, when given,
-    // gets each name the rule changed: as the store holds it, and as it now reads.
+    // the store counts but names nowhere (no section, no "nom", an empty or blank "nom", or one
+    // of nothing the rule keeps) takes a name of the program's making that no other bot of the
+    // store holds ("NewBot", "NewBot2" ...): the store was edited by hand, and the program never
+    // makes a name it then refuses. So a name the rule made another bot's (two long names cut to
+    // one) takes a number within the limit. renamed, when given, gets each name the store holds
+    // that now reads otherwise: as the store holds it, and as it now reads.
     QStringList StoreNames(const TIniFile& store, int count,
                            QVector<QPair<QString, QString>>* renamed = nullptr) const;
     // The names of the store's first count bots as the window shows them, for a writer that
@@ -439,7 +441,7 @@ public:
     QStringList BotEntry(const TBotFileContext& c, const QString& templ, const ModWriters::TPlaceholderTable& table,
                          const ModWriters::TFillOptions& options, int n) const;
     // [Bot n] of the store as the window reads and shows it, with no window open: the name by
-    // the name rule, the model matched to the mod's models, the skill within the slider's
+    // the name rule among the store's bots (StoreNames), the model matched to the mod's models, the skill within the slider's
     // 0..maxSkill, and every slot of BotStoreRows by its row.
     TBot StoredBot(const TIniFile& store, int n, const QString& skillKey, int maxSkill) const;
     // The models the mod's chooser lists, read without a window (none known: empty).

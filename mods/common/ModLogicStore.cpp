@@ -14,6 +14,9 @@
 #include "platform/IniFile.h"
 
 #include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -134,30 +137,57 @@ QString TModLogic::StoredBotName(const TIniFile& store, const QString& section) 
 QStringList TModLogic::StoreNames(const TIniFile& store, int count, QVector<QPair<QString, QString>>* renamed) const
 {
     const QString plain = QStringLiteral("NewBot");
+    const bool engine = EngineReadsBotLines();
+    struct TRead {
+        QString Stored;        // as the store holds it
+        bool Missing = false;  // no "nom" at all
+        bool Named = false;    // a name the rule keeps something of
+    };
+    QVector<TRead> read(count);
     QStringList names;
-    QStringList taken;
-    QVector<int> unnamed;
     names.reserve(count);
-    for (int n = 1; n <= count; ++n) {
-        const QString section = BotSection(n);
-        const QString stored = store.ReadString(section, QStringLiteral("nom"), plain);
+    QHash<QString, int> storedTimes;
+    for (int i = 0; i < count; ++i) {
+        TRead& r = read[i];
+        const QString section = BotSection(i + 1);
+        r.Stored = store.ReadString(section, QStringLiteral("nom"), plain);
         // The plain name is what a missing key reads as: a second look with another default
-        // tells a stored "NewBot" from none at all.
-        if (stored == plain && store.ReadString(section, QStringLiteral("nom"), QString()).isEmpty()) {
-            unnamed << n - 1;
-            names << plain;
+        // tells a stored "NewBot" from none at all. An empty or blank name, or one of nothing a
+        // name keeps, names the bot no more than a missing one.
+        r.Missing = r.Stored == plain && store.ReadString(section, QStringLiteral("nom"), QString()).isEmpty();
+        r.Named = !r.Missing && std::any_of(r.Stored.cbegin(), r.Stored.cend(),
+                                            [engine](QChar c) { return ModWriters::IsBotNameChar(c, engine); });
+        names << (r.Named ? ModWriters::CleanBotName(r.Stored, engine) : QString());
+        if (r.Named)
+            ++storedTimes[r.Stored.trimmed().toLower()];
+    }
+    // A name the store holds as it stands is the user's and stays, two of one name included (the
+    // save and the launch refuse those). A name the rule changed into another bot's (two long
+    // names one once cut to the limit) was made a duplicate by the rule: it takes a number within
+    // the limit, the later in the store's order. Two stored names that are one already stay so.
+    QStringList taken;
+    for (int i = 0; i < count; ++i)
+        if (read[i].Named && names[i] == read[i].Stored)
+            taken << names[i];
+    for (int i = 0; i < count; ++i) {
+        if (!read[i].Named || names[i] == read[i].Stored)
             continue;
-        }
-        names << ModWriters::CleanBotName(stored, EngineReadsBotLines());
-        taken << names.last();
-        if (renamed && names.last() != stored)
-            renamed->append({stored, names.last()});
+        if (storedTimes.value(read[i].Stored.trimmed().toLower()) < 2)
+            names[i] = BotFiles::FreeName(names[i], taken);
+        taken << names[i];
     }
     // The names made last, so that none takes a name a later bot of the store holds.
-    for (const int i : std::as_const(unnamed)) {
+    for (int i = 0; i < count; ++i) {
+        if (read[i].Named)
+            continue;
         names[i] = BotFiles::FreeName(plain, taken);
         taken << names[i];
     }
+    // A bot the store names nowhere is not named to the user; every name the store holds that
+    // now reads otherwise is.
+    for (int i = 0; renamed && i < count; ++i)
+        if (!read[i].Missing && names[i] != read[i].Stored)
+            renamed->append({read[i].Stored, names[i]});
     return names;
 }
 
@@ -464,8 +494,10 @@ TBot TModLogic::StoredBotFields(const TIniFile& ini, int n, const QString& skill
 TBot TModLogic::StoredBot(const TIniFile& store, int n, const QString& skillKey, int maxSkill) const
 {
     TBot bot = StoredBotFields(store, n, skillKey, maxSkill, ChooserModels());
-    // A bot the store names nowhere is launched under the name the window gives it.
-    if (bot[0] == QLatin1String("NewBot") && store.ReadString(BotSection(n), QStringLiteral("nom"), QString()).isEmpty())
+    // A name the store holds as it stands is the window's too; any other (none, a blank one, one
+    // the rule changed) is launched under the name the window gives it among the store's bots.
+    if (const QString stored = store.ReadString(BotSection(n), QStringLiteral("nom"), QString());
+        stored.isEmpty() || bot[0] != stored)
         bot[0] = ShownBotNames(store, n).value(n - 1);
     // The slider shows a kept out-of-range skill at its nearer end.
     bool ok = false;

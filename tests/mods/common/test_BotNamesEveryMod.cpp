@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMap>
@@ -168,51 +169,110 @@ TEST_P(BotNamesEveryMod, BotsTheStoreCountsButLacksTakeNamesOfTheirOwn)
     }
 }
 
-// A hand-edited store (numbot=3, only [Bot 1], which holds a name the program makes) launched
-// with every bot program the mod offers: whatever each writes (a bot file's lines, one file per
-// bot, a list of them), it names the bots as the window shows them, each under a name of its own.
-TEST_P(BotNamesEveryMod, EveryBotProgramWritesTheNamesTheWindowGivesBotsTheStoreLacks)
+// A hand-edited store whose bots the store does not name whole, with every bot program the mod
+// offers: the window lists a name of its own for each bot (no blank row) and names each name it
+// changed in one note; the launch, refused by no mod, writes each bot under the name the window
+// shows, whatever each writer writes (a bot file's lines, one file per bot, a list of them); and
+// neither opening the window nor launching rewrites the store.
+TEST_P(BotNamesEveryMod, EveryBotProgramWritesTheNamesTheWindowShowsForAHandEditedStore)
 {
     const QString store = BotStore();
     if (store.isEmpty())
         GTEST_SKIP() << "its launch writes no bot of a bot store";
-    const QStringList shown{QStringLiteral("NewBot2"), QStringLiteral("NewBot"), QStringLiteral("NewBot3")};
-    const QRegularExpression made(QStringLiteral("(?<![\\w])NewBot\\d*(?![\\w])"));
-    const auto madeNames = [&made](const QString& text) {
+    const QString cut = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcd");
+    const struct {
+        const char* Name;
+        QByteArray Bots;
+        QStringList Shown;
+        QStringList Noted;   // the note's lines: "<as stored>" as "<as shown>"
+    } cases[] = {
+        {"counted but lacking, one holding a made name", "numbot=3\r\n[Bot 1]\r\nnom=NewBot2\r\n",
+         {"NewBot2", "NewBot", "NewBot3"}, {}},
+        {"an empty name", "numbot=3\r\n[Bot 1]\r\nnom=\r\n[Bot 2]\r\nnom=Quill\r\n",
+         {"NewBot", "Quill", "NewBot2"}, {"\"\" as \"NewBot\""}},
+        {"a blank name and one of refused bytes", "numbot=3\r\n[Bot 1]\r\nnom=\"   \"\r\n[Bot 2]\r\nnom=;;\r\n[Bot 3]\r\nnom=NewBot\r\n",
+         {"NewBot2", "NewBot3", "NewBot"}, {"\"   \" as \"NewBot2\"", "\";;\" as \"NewBot3\""}},
+        {"two names one once cut", "numbot=2\r\n[Bot 1]\r\nnom=" + (cut + "e").toLatin1() + "\r\n[Bot 2]\r\nnom=" +
+                                       (cut + "ef").toLatin1() + "\r\n",
+         {cut, cut.left(29) + "2"},
+         {'"' + cut + "e\" as \"" + cut + '"', '"' + cut + "ef\" as \"" + cut.left(29) + "2\""}},
+    };
+    const QRegularExpression nameWord(QStringLiteral("(?<![\\w])(?:NewBot\\d*|Quill|ABCDEFGHIJKLMNOPQRSTUVWXYZ\\w*)(?![\\w])"));
+    const auto namesIn = [&nameWord](const QString& text) {
         QStringList found;
-        for (auto it = made.globalMatch(text); it.hasNext();)
+        for (auto it = nameWord.globalMatch(text); it.hasNext();)
             found << it.next().captured();
         return found;
     };
+    const QString storeKey = QStringLiteral("program/") + QDir(Env.Program.Root()).relativeFilePath(store);
+    // Each case starts from the game tree as it was, so that a file an earlier case wrote the same
+    // way still counts as written.
+    const QMap<QString, QByteArray> fresh = FilesOf(Env);
+    const auto restore = [&] {
+        const QMap<QString, QByteArray> now = FilesOf(Env);
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (!it.key().startsWith(QLatin1String("hl/")) || fresh.value(it.key()) == it.value())
+                continue;
+            const QString path = QDir(Env.HL.Root()).filePath(it.key().mid(3));
+            if (fresh.contains(it.key()))
+                Env.HL.AddFile(it.key().mid(3), fresh.value(it.key()));
+            else
+                QFile::remove(path);
+        }
+        TIniFile::FlushCache();
+    };
     int runs = 0;
     for (const QString& bot : OfferedBots(Row())) {
-        SCOPED_TRACE(bot.toStdString());
-        UInit::SelectedBot = bot;
-        EveryMod::Install(Env, Row(), bot);
-        WriteStore(store, "[Default]\r\nnumbot=3\r\nspawnbot=3\r\n[Bot 1]\r\nnom=NewBot2\r\n");
-        const QMap<QString, QByteArray> before = FilesOf(Env);
-        Env.Dialogs.Clear();
-        ASSERT_TRUE(UQOR::LaunchHalfLife(nullptr)) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-        ASSERT_TRUE(Env.HL.WaitForRuns(++runs, 30000));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(bot.toStdString() + ", " + c.Name);
+            UInit::SelectedBot = bot;
+            restore();
+            EveryMod::Install(Env, Row(), bot);
+            WriteStore(store, "[Default]\r\nspawnbot=" + QByteArray::number(c.Shown.size()) + "\r\n" + c.Bots);
+            const QMap<QString, QByteArray> before = FilesOf(Env);
 
-        const QSet<QString> all(shown.cbegin(), shown.cend());
-        QSet<QString> written;
-        const QMap<QString, QByteArray> after = FilesOf(Env);
-        for (auto it = after.cbegin(); it != after.cend(); ++it) {
-            if (before.value(it.key()) == it.value() || it.key().startsWith(QLatin1String("program/")))
+            Env.Dialogs.Clear();
+            auto w = Open();
+            ASSERT_TRUE(w);
+            EXPECT_EQ(Items(w->ListBot), c.Shown);
+            QStringList noted;
+            for (const QString& text : Env.Dialogs.Texts(Dialogs::TKind::Warning))
+                if (text.startsWith(QStringLiteral("Some bot names in ")))
+                    noted += text.split(QStringLiteral("\r\n")).mid(1, c.Noted.size());
+            EXPECT_EQ(noted, c.Noted) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+            w.reset();
+            EXPECT_EQ(FilesOf(Env).value(storeKey), before.value(storeKey)) << "the window rewrote the store";
+
+            Env.Dialogs.Clear();
+            const bool launched = UQOR::LaunchHalfLife(nullptr);
+            EXPECT_TRUE(launched) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+            if (!launched)
                 continue;
-            // A file names one bot (its own file, named after it) or every bot (a list, a bot
-            // file's lines): two bots under one name leave a name out.
-            const QStringList found = madeNames(QString::fromUtf8(it.value())) +
-                                      madeNames(QFileInfo(it.key()).completeBaseName());
-            const QSet<QString> named(found.cbegin(), found.cend());
-            EXPECT_TRUE(named.size() <= 1 || named == all)
-                << it.key().toStdString() << ": " << found.join(QLatin1Char(' ')).toStdString();
-            written += named;
-        }
-        // A bot program that names its bots names all three, and only these.
-        if (!written.isEmpty()) {
-            EXPECT_EQ(written, all) << QStringList(written.cbegin(), written.cend()).join(QLatin1Char(' ')).toStdString();
+            ASSERT_TRUE(Env.HL.WaitForRuns(++runs, 30000));
+
+            const QSet<QString> all(c.Shown.cbegin(), c.Shown.cend());
+            QSet<QString> written;
+            QStringList wrote;   // where each name was found, for a failure's message
+            const QMap<QString, QByteArray> after = FilesOf(Env);
+            EXPECT_EQ(after.value(storeKey), before.value(storeKey)) << "the launch rewrote the store";
+            for (auto it = after.cbegin(); it != after.cend(); ++it) {
+                if (before.value(it.key()) == it.value() || it.key().startsWith(QLatin1String("program/")))
+                    continue;
+                // A file names one bot (its own file, named after it) or every bot (a list, a bot
+                // file's lines): two bots under one name leave a name out.
+                const QStringList found = namesIn(QString::fromUtf8(it.value())) +
+                                          namesIn(QFileInfo(it.key()).completeBaseName());
+                const QSet<QString> named(found.cbegin(), found.cend());
+                EXPECT_TRUE(named.size() <= 1 || named == all)
+                    << it.key().toStdString() << ": " << found.join(QLatin1Char(' ')).toStdString();
+                written += named;
+                if (!named.isEmpty())
+                    wrote << it.key() + QLatin1Char(':') + found.join(QLatin1Char(' '));
+            }
+            // A bot program that names its bots names every one, and only as the window shows them.
+            if (!written.isEmpty()) {
+                EXPECT_EQ(written, all) << wrote.join(QLatin1String(" | ")).toStdString();
+            }
         }
     }
 }
@@ -254,24 +314,29 @@ TEST_P(BotNamesEveryMod, AStoreWhoseNamesAreCleanedSaysSoOnceWhenTheWindowLoads)
     }
 }
 
-// A hand-edited store with two bots of one name (trimmed, without regard to case) stops the
-// launch with the message that names them: nothing is written, no game starts. The same store
-// with a name of its own for each bot starts the game.
+// A hand-edited store with two bots of one name (trimmed, without regard to case, as the store
+// holds them or as the rule reads them alike) stops the launch with the message that names them:
+// nothing is written, no game starts. The same store with a name of its own for each bot starts
+// the game.
 TEST_P(BotNamesEveryMod, AHandEditedStoreWithTwoBotsOfOneNameStartsNoGame)
 {
     const QString store = BotStore();
     if (store.isEmpty())
         GTEST_SKIP() << "its launch writes no bot of a bot store";
     InstallBot();
-    WriteStore(store, "[Default]\r\nnumbot=2\r\nspawnbot=2\r\n[Bot 1]\r\nnom=Twin\r\n[Bot 2]\r\nnom= twin\r\n");
-    const QMap<QString, QByteArray> files = FilesOf(Env);
-    Env.Dialogs.Clear();
-    EXPECT_FALSE(UQOR::LaunchHalfLife(nullptr));
-    EXPECT_EQ(Env.Dialogs.Texts(Dialogs::TKind::Error),
-              QStringList{QStringLiteral("Two bots are named \"Twin\" and \"twin\" (bots 1 and 2 in the list), one "
-                                         "name to the game: give each bot a name of its own.")});
-    EXPECT_EQ(FilesOf(Env), files) << "nothing written";
-    EXPECT_TRUE(Env.HL.RecordedRuns().empty());
+    // Names the store holds as one (the rule changing both alike takes the user's duplicate as it is).
+    for (const QByteArray& twins : {QByteArray("nom=Twin\r\n[Bot 2]\r\nnom= twin"), QByteArray("nom=Twin;\r\n[Bot 2]\r\nnom=twin;")}) {
+        SCOPED_TRACE(twins.constData());
+        WriteStore(store, "[Default]\r\nnumbot=2\r\nspawnbot=2\r\n[Bot 1]\r\n" + twins + "\r\n");
+        const QMap<QString, QByteArray> files = FilesOf(Env);
+        Env.Dialogs.Clear();
+        EXPECT_FALSE(UQOR::LaunchHalfLife(nullptr));
+        EXPECT_EQ(Env.Dialogs.Texts(Dialogs::TKind::Error),
+                  QStringList{QStringLiteral("Two bots are named \"Twin\" and \"twin\" (bots 1 and 2 in the list), one "
+                                             "name to the game: give each bot a name of its own.")});
+        EXPECT_EQ(FilesOf(Env), files) << "nothing written";
+        EXPECT_TRUE(Env.HL.RecordedRuns().empty());
+    }
 
     WriteStore(store, "[Default]\r\nnumbot=2\r\nspawnbot=2\r\n[Bot 1]\r\nnom=Twin\r\n[Bot 2]\r\nnom=Solo\r\n");
     Env.Dialogs.Clear();

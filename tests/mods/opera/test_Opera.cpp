@@ -863,8 +863,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 2\r\n \r\n"
                      "addbot bobby Alpha 3\r\naddbot bobby NewBot 0\r\n"},
         // A hand-edited name keeps the one name rule in the file: no blank, quote, apostrophe
-        // or ";", printable ASCII, at most 30 bytes, and a name of refused characters only
-        // becomes the plain one; a missing model and skill are the window's.
+        // or ";", printable ASCII, at most 30 bytes, and a name of refused characters only reads
+        // as none, a made name of its own; a missing model and skill are the window's.
         TBotFileCase{"hand-edited names", "HPB Bot",
                      "[Default]\r\nspawnbot=3\r\n[Bot 1]\r\nnom=\"Big Bob's\";quit\r\n"
                      "[Bot 2]\r\nnom=\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
@@ -873,7 +873,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 1\r\n \r\n"
                      "addbot bobby BigBobsquit 0\r\n"
                      "addbot bobby NewBot 0\r\n"
-                     "addbot bobby NewBot 0\r\n"},
+                     "addbot bobby NewBot2 0\r\n"},
         TBotFileCase{"name twice", "Twice",
                      "[Default]\r\nspawnbot=1\r\n[Bot 1]\r\nnom=Alpha\r\nmodele=bobby\r\nskill5=3\r\n",
                      "# addbot <name> <name> <skill>\r\npause 3\r\n\r\nbotskill 1\r\n \r\n"
