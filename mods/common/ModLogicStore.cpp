@@ -347,22 +347,31 @@ bool TModLogic::WriteBotsIni(QString& error)
     // Without a bot list the store keeps only the count and the mod's own rows.
     const bool list = v->HasBotList();
     const TBotsPageValues shown = v->BotsPageValues();
+    // A key the mod's own rows write is theirs: each key is written once a save, so a batch never
+    // writes a line over and back (which could leave a store of another code page in UTF-8).
+    const TStoreTable ownRows = StoreRows();
+    const TStoreTable ownBotRows = BotStoreRows();
+    const auto writeDefault = [&](bool wanted, const QString& key, int value) {
+        return !wanted || ModStore::WritesKey(ownRows, kDefault, key) || ini.WriteInteger(kDefault, key, value);
+    };
+    const auto writeBot = [&](bool wanted, const QString& section, const QString& key, const QString& value) {
+        return !wanted || ModStore::WritesKey(ownBotRows, QString(), key) || ini.WriteString(section, key, value);
+    };
     bool ok = ini.WriteInteger(kDefault, QStringLiteral("numbot"), State.BotCount);
-    ok = ok && (!list || !m_traits.DefaultSkillKey || ini.WriteInteger(kDefault, skillKey, shown.DefaultSkill));
-    ok = ok && (!list || ini.WriteInteger(kDefault, QStringLiteral("spawnbot"), shown.SpawnBot));
-    if (m_traits.ChatKeys && list) {
-        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq"), shown.ChatFreq);
-        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
-        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
-    }
+    ok = ok && writeDefault(list && m_traits.DefaultSkillKey, skillKey, shown.DefaultSkill);
+    ok = ok && writeDefault(list, QStringLiteral("spawnbot"), shown.SpawnBot);
+    const bool chat = m_traits.ChatKeys && list;
+    ok = ok && writeDefault(chat, QStringLiteral("chatfreq"), shown.ChatFreq);
+    ok = ok && writeDefault(chat, QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
+    ok = ok && writeDefault(chat, QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
     ok = ok && WriteDefaultSection(ini);
     const int count = qMin<int>(State.BotCount, bots.size());
     for (int i = 1; ok && i <= count; ++i) {
         const TBot& bot = bots[i - 1];
         const QString section = BotSection(i);
-        ok = ini.WriteString(section, QStringLiteral("nom"), bot[0]) &&
-             (!m_traits.ModeleKey || ini.WriteString(section, QStringLiteral("modele"), bot[1])) &&
-             ini.WriteString(section, skillKey, bot[2]) && WriteBotRecord(ini, section, bot);
+        ok = writeBot(true, section, QStringLiteral("nom"), bot[0]) &&
+             writeBot(m_traits.ModeleKey, section, QStringLiteral("modele"), bot[1]) &&
+             writeBot(true, section, skillKey, bot[2]) && WriteBotRecord(ini, section, bot);
     }
     for (int n = count + 1; ok && list && n <= kErasedSections; ++n)
         if (ini.SectionExists(BotSection(n)))

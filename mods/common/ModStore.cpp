@@ -195,6 +195,18 @@ bool WriteBotRows(TIniFile& store, const QString& section, const TStoreTable& ro
     return true;
 }
 
+bool WritesKey(const TStoreTable& rows, const QString& section, const QString& key)
+{
+    for (const TStoreRow& row : rows) {
+        const bool botRow = row.Slot >= 0;
+        if (botRow != section.isEmpty() || !Holds(row) || row.Key.compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        if (botRow ? row.Slot < TBot::Slots : row.Section.compare(section, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QStringList Snapshot(const TModView& w, const TStoreTable& rows)
 {
     QStringList out;
