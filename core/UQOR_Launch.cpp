@@ -1,5 +1,6 @@
 #include "core/UQOR_Launch.h"
 
+#include "core/CfgCommands.h"
 #include "core/ModTable.h"
 #include "core/UInit.h"
 #include "core/UQOR_Maps.h"
@@ -49,15 +50,6 @@ private:
     bool m_active = true;
 };
 
-// The engine reads a .cfg file as bytes. Its tokenizer compares signed chars with the space, so
-// every byte up to 0x20 and every byte from 0x80 up (a no-break space, each byte of a UTF-8
-// letter) is white space to it.
-bool IsBlankByte(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u <= 0x20 || u >= 0x80;
-}
-
 // Blanks as the rewrite trims them in front of a command it puts on a line of its own: only the
 // plain ones, so the user's other bytes stay.
 QByteArray LeftTrimmed(const QByteArray& text)
@@ -68,82 +60,8 @@ QByteArray LeftTrimmed(const QByteArray& text)
     return text.mid(i);
 }
 
-// Characters the tokenizer makes tokens of their own, so they end a word. A double quote does
-// not end a word for the engine; taking it for an end errs on the side of a comment.
-bool EndsWord(char c)
-{
-    return IsBlankByte(c) || c == '"' || c == '{' || c == '}' || c == '(' || c == ')' ||
-           c == '\'' || c == ',' || c == ':';
-}
-
-// The longest command the engine runs; the byte after it is dropped and the rest of the text
-// runs as the next command.
-constexpr qsizetype kCommandMax = 1023;
-// The tokenizer keeps at most this many arguments of a command.
-constexpr int kMaxTokens = 80;
 // Aliases that define aliases are looked into this deep.
 constexpr int kAliasDepth = 8;
-
-// The engine's split of one line (without its line end) into the commands it runs: ";" ends a
-// command unless it stands inside double quotes (counted from the command's start), and a
-// command longer than kCommandMax is cut there. A "//" comment does not stop the split, so
-// "//a 1; b 2" still runs b 2.
-QList<QByteArray> SplitCommands(const QByteArray& line)
-{
-    QList<QByteArray> commands;
-    qsizetype at = 0;
-    while (at < line.size()) {
-        int quotes = 0;
-        qsizetype end = at;
-        for (; end < line.size(); ++end) {
-            const char c = line.at(end);
-            if (c == '"')
-                ++quotes;
-            else if (c == ';' && quotes % 2 == 0)
-                break;
-        }
-        if (end - at > kCommandMax) {
-            commands.append(line.mid(at, kCommandMax));
-            at += kCommandMax + 1;
-        } else {
-            commands.append(line.mid(at, end - at));
-            at = end + 1;
-        }
-    }
-    return commands;
-}
-
-// The arguments of one command as the engine's tokenizer gives them: words, quoted strings
-// without their quotes, single break characters; "//" ends the command. At most limit of them.
-QList<QByteArray> Tokens(const QByteArray& command, int limit = kMaxTokens)
-{
-    QList<QByteArray> tokens;
-    const qsizetype n = command.size();
-    qsizetype i = 0;
-    while (tokens.size() < limit) {
-        while (i < n && IsBlankByte(command.at(i)))
-            ++i;
-        if (i >= n || command.mid(i, 2) == "//")
-            break;
-        const char c = command.at(i);
-        if (c == '"') {
-            const qsizetype start = ++i;
-            while (i < n && command.at(i) != '"')
-                ++i;
-            tokens.append(command.mid(start, i - start));
-            if (i < n)
-                ++i;
-        } else if (EndsWord(c)) {
-            tokens.append(command.mid(i++, 1));
-        } else {
-            const qsizetype start = i;
-            while (i < n && !EndsWord(command.at(i)))
-                ++i;
-            tokens.append(command.mid(start, i - start));
-        }
-    }
-    return tokens;
-}
 
 // A command sets a managed cvar when its name is one, without regard to case ("sa" is the
 // command sa, not say), or when it defines an alias whose body does: the body runs whenever
@@ -151,7 +69,7 @@ QList<QByteArray> Tokens(const QByteArray& command, int limit = kMaxTokens)
 bool SetsManaged(const QByteArray& command, const QSet<QByteArray>& names, int depth = 0)
 {
     // The command's name decides; the rest is only read for an alias.
-    const QList<QByteArray> first = Tokens(command, 1);
+    const QList<QByteArray> first = CfgCommands::Tokens(command, 1);
     if (first.isEmpty())
         return false;
     const QByteArray name = first.first().toLower();
@@ -159,11 +77,11 @@ bool SetsManaged(const QByteArray& command, const QSet<QByteArray>& names, int d
         return true;
     if (name != "alias" || depth >= kAliasDepth)
         return false;
-    const QList<QByteArray> tokens = Tokens(command);
+    const QList<QByteArray> tokens = CfgCommands::Tokens(command);
     if (tokens.size() < 3)
         return false;
     const QByteArray body = tokens.mid(2).join(' ');
-    for (const QByteArray& inner : SplitCommands(body))
+    for (const QByteArray& inner : CfgCommands::Split(body))
         if (SetsManaged(inner, names, depth + 1))
             return true;
     return false;
@@ -174,7 +92,7 @@ bool SetsManaged(const QByteArray& command, const QSet<QByteArray>& names, int d
 // holds; the last bytes (a longest command leaves two) go on comment lines of their own.
 QList<QByteArray> CommentedOut(const QByteArray& command)
 {
-    const qsizetype room = kCommandMax - 2;
+    const qsizetype room = CfgCommands::CommandMax - 2;
     QList<QByteArray> lines{QByteArrayLiteral("//") + command.left(room)};
     for (qsizetype i = room; i < command.size(); ++i)
         lines.append(QByteArrayLiteral("//") + command.at(i));
@@ -236,7 +154,7 @@ QByteArray FilterCfgText(const QByteArray& text, const QVector<TCVar>& managed, 
             end = QByteArrayLiteral("\n");
         const QByteArray body = raw.left(raw.size() - end.size());
 
-        const QList<QByteArray> pieces = SplitCommands(body);
+        const QList<QByteArray> pieces = CfgCommands::Split(body);
         // The line's commands without their leading blanks; empty ones (";;", a final ";")
         // run nothing.
         QList<QByteArray> commands;
@@ -257,7 +175,7 @@ QByteArray FilterCfgText(const QByteArray& text, const QVector<TCVar>& managed, 
         // the line's one command and the line stays short enough to be read whole, but
         // ";mp_timelimit 5" would still run behind the empty one.
         if (commands.size() == 1 && !LeftTrimmed(pieces.first()).isEmpty() &&
-            body.size() + 2 <= kCommandMax) {
+            body.size() + 2 <= CfgCommands::CommandMax) {
             out += QByteArrayLiteral("//") + body + end;
             continue;
         }

@@ -1,5 +1,6 @@
 #include "core/UQOR_Settings.h"
 
+#include "core/CfgCommands.h"
 #include "core/ModTable.h"
 
 #include "core/UInit.h"
@@ -13,6 +14,20 @@
 namespace UQOR {
 
 namespace {
+
+// A mod whose reader takes whole numbers only; the others cut decimals themselves.
+bool WholeNumberCvars()
+{
+    const TModRow* row = ModTable::Find(UInit::SelectedMod);
+    return row && row->Profile.WholeNumberCvars;
+}
+
+void CutDecimals(QString& value)
+{
+    const qsizetype dot = value.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        value.truncate(dot);
+}
 
 // folder is given the way the mod windows build it (mod folder + "\"); a missing separator is
 // supplied so "folder" and "folder\" name the same file.
@@ -187,14 +202,26 @@ void SplitCvarLine(const QString& line, QString& name, QString& value)
 
     name = StripOuterQuotes(TrimControls(text.left(p))).toString();
     value = StripOuterQuotes(TrimControls(text.mid(p))).toString();
+    if (WholeNumberCvars())
+        CutDecimals(value);
+}
 
-    // A mod whose reader takes whole numbers only; the others cut decimals themselves.
-    const TModRow* row = ModTable::Find(UInit::SelectedMod);
-    if (row && row->Profile.WholeNumberCvars) {
-        const qsizetype dot = value.indexOf(QLatin1Char('.'));
-        if (dot >= 0)
-            value.truncate(dot);
+QList<TCfgSetting> CfgSettings(const QString& text)
+{
+    QList<TCfgSetting> settings;
+    const bool whole = WholeNumberCvars();
+    for (const QString& line : CfgCommands::Lines(text)) {
+        for (const QString& command : CfgCommands::Split(line)) {
+            TCfgSetting setting;
+            CfgCommands::NameAndValue(command, setting.Name, setting.Value);
+            if (setting.Name.isEmpty())
+                continue;
+            if (whole)
+                CutDecimals(setting.Value);
+            settings.append(setting);
+        }
     }
+    return settings;
 }
 
 int HexPairToInt(const QString& text, bool* ok)

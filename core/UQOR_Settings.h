@@ -51,6 +51,17 @@ bool AccessMemoFile(const QString& mode, QPlainTextEdit* memo, const QString& fo
 // and the whole line as value.
 void SplitCvarLine(const QString& line, QString& name, QString& value);
 
+// One setting of a .cfg file the engine runs: a command's name and the argument a cvar takes.
+struct TCfgSetting {
+    QString Name;
+    QString Value;
+};
+// The settings of such a file's text, in the order the engine runs them, its commands found as
+// the engine finds them (core/CfgCommands.h), so a window shows what the game ran: a command
+// whose name holds a blank or a quote sets no cvar of that name. For a mod whose profile reads
+// whole-number cvars the values lose their decimals, as SplitCvarLine's do.
+QList<TCfgSetting> CfgSettings(const QString& text);
+
 // Two upper-case hexadecimal digits ("A0") as 0..255. Anything else (lower case, other
 // characters, fewer than two characters) gives 0 with ok false, instead of an exception.
 int HexPairToInt(const QString& text, bool* ok = nullptr);

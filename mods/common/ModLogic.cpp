@@ -359,24 +359,20 @@ bool TModLogic::SaveAll()
 void TModLogic::ReadGameCfg()
 {
     const UInit::TLoadingGuard loading;
-    UInit::TempMemo.clear();
     const QString path = FileSys::JoinPath(ModDir(), GameCfgName());
-    // The reader answers for a missing file too (no lines): one look at the file, not two.
-    if (!FileSys::ReadLines(path, UInit::TempMemo))
+    // The reader answers for a missing file too (nothing read): one look at the file, not two.
+    QByteArray bytes;
+    if (!FileSys::ReadBytes(path, bytes))
         return;
     TModView* v = View();
     if (!v)
         return;
     // The mod's rows are built once for the whole file, not once a line: a table is dozens of
-    // rows of strings and rules, and game.cfg holds a line for each of them.
+    // rows of strings and rules, and game.cfg holds a line for each of them. The file is read as
+    // the engine runs it, as every writer that keeps its other commands reads it too.
     const TCvarTable table = Cvars();
-    for (const QString& line : std::as_const(UInit::TempMemo)) {
-        QString name;
-        QString value;
-        UQOR::SplitCvarLine(line, name, value);
-        if (!name.isEmpty())
-            ModCvars::ApplyCvar(*v, table, name, value);
-    }
+    for (const UQOR::TCfgSetting& setting : UQOR::CfgSettings(FileSys::Decode(bytes)))
+        ModCvars::ApplyCvar(*v, table, setting.Name, setting.Value);
 }
 
 bool TModLogic::ApplyGameCfgCvar(const QString& name, const QString& value)

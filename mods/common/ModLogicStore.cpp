@@ -239,15 +239,53 @@ void TModLogic::ReadBotRecord(const TIniFile& store, const QString& section, TBo
     ModStore::ReadBotRows(store, section, BotStoreRows(), bot);
 }
 
+namespace {
+
+// The keys the template writes itself, where its save puts them (a mod's own row for one of
+// them gives the value): those of [Default] ...
+QStringList TemplateDefaultKeys(const TModTraits& traits, bool list, const QString& skillKey)
+{
+    QStringList keys{QStringLiteral("numbot")};
+    if (list && traits.DefaultSkillKey)
+        keys << skillKey;
+    if (list)
+        keys << QStringLiteral("spawnbot");
+    if (list && traits.ChatKeys)
+        keys << QStringLiteral("chatfreq") << QStringLiteral("chatfreq_kill") << QStringLiteral("chatfreq_died");
+    return keys;
+}
+
+// ... and those of each [Bot N].
+QStringList TemplateBotKeys(const TModTraits& traits, const QString& skillKey)
+{
+    QStringList keys{QStringLiteral("nom")};
+    if (traits.ModeleKey)
+        keys << QStringLiteral("modele");
+    return keys << skillKey;
+}
+
+// The rows without those the template writes: each key is written once a save, so a batch never
+// writes a line over and back (which could leave a store of another code page in UTF-8).
+TStoreTable WithoutKeys(TStoreTable rows, const QStringList& keys, bool botRows)
+{
+    rows.removeIf([&](const TStoreRow& row) {
+        return (row.Slot >= 0) == botRows && keys.contains(row.Key, Qt::CaseInsensitive)
+               && (botRows || !row.Section.compare(kDefault, Qt::CaseInsensitive));
+    });
+    return rows;
+}
+
+} // namespace
+
 bool TModLogic::WriteDefaultSection(TIniFile& store)
 {
     const TModView* v = View();
-    return !v || ModStore::WriteRows(*v, store, StoreRows());
+    return !v || ModStore::WriteRows(*v, store, WithoutKeys(StoreRows(), TemplateDefaultKeys(m_traits, v->HasBotList(), SkillKey()), false));
 }
 
 bool TModLogic::WriteBotRecord(TIniFile& store, const QString& section, const TBot& bot)
 {
-    return ModStore::WriteBotRows(store, section, BotStoreRows(), bot);
+    return ModStore::WriteBotRows(store, section, WithoutKeys(BotStoreRows(), TemplateBotKeys(m_traits, SkillKey()), true), bot);
 }
 
 void TModLogic::ClearBotList(TModView& v)
@@ -377,22 +415,38 @@ bool TModLogic::WriteBotsIni(QString& error)
     // Without a bot list the store keeps only the count and the mod's own rows.
     const bool list = v->HasBotList();
     const TBotsPageValues shown = v->BotsPageValues();
-    bool ok = ini.WriteInteger(kDefault, QStringLiteral("numbot"), State.BotCount);
-    ok = ok && (!list || !m_traits.DefaultSkillKey || ini.WriteInteger(kDefault, skillKey, shown.DefaultSkill));
-    ok = ok && (!list || ini.WriteInteger(kDefault, QStringLiteral("spawnbot"), shown.SpawnBot));
-    if (m_traits.ChatKeys && list) {
-        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq"), shown.ChatFreq);
-        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
-        ok = ok && ini.WriteInteger(kDefault, QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
-    }
+    // The template's keys in their places; where a mod's own row has one of them, with the row's
+    // value, and the row leaves it out (WriteDefaultSection, WriteBotRecord): each key once.
+    const TStoreTable ownRows = StoreRows();
+    const TStoreTable ownBotRows = BotStoreRows();
+    const QStringList defaultKeys = TemplateDefaultKeys(m_traits, list, skillKey);
+    const auto writeDefault = [&](const QString& key, int value) {
+        if (!defaultKeys.contains(key))
+            return true;
+        const TStoreRow* row = ModStore::RowOf(ownRows, kDefault, key);
+        return row ? ini.WriteString(kDefault, key, ModStore::ShownValue(*v, *row)) : ini.WriteInteger(kDefault, key, value);
+    };
+    bool ok = writeDefault(QStringLiteral("numbot"), State.BotCount);
+    ok = ok && writeDefault(skillKey, shown.DefaultSkill);
+    ok = ok && writeDefault(QStringLiteral("spawnbot"), shown.SpawnBot);
+    ok = ok && writeDefault(QStringLiteral("chatfreq"), shown.ChatFreq);
+    ok = ok && writeDefault(QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
+    ok = ok && writeDefault(QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
     ok = ok && WriteDefaultSection(ini);
+    const QStringList botKeys = TemplateBotKeys(m_traits, skillKey);
     const int count = qMin<int>(State.BotCount, bots.size());
     for (int i = 1; ok && i <= count; ++i) {
         const TBot& bot = bots[i - 1];
         const QString section = BotSection(i);
-        ok = ini.WriteString(section, QStringLiteral("nom"), bot[0]) &&
-             (!m_traits.ModeleKey || ini.WriteString(section, QStringLiteral("modele"), bot[1])) &&
-             ini.WriteString(section, skillKey, bot[2]) && WriteBotRecord(ini, section, bot);
+        const QString values[] = {bot[0], bot[1], bot[2]};
+        const QString keys[] = {QStringLiteral("nom"), QStringLiteral("modele"), skillKey};
+        for (int k = 0; ok && k < 3; ++k) {
+            if (!botKeys.contains(keys[k]))
+                continue;
+            const TStoreRow* row = ModStore::RowOf(ownBotRows, QString(), keys[k]);
+            ok = ini.WriteString(section, keys[k], row ? ModStore::BotValue(*row, bot) : values[k]);
+        }
+        ok = ok && WriteBotRecord(ini, section, bot);
     }
     for (int n = count + 1; ok && list && n <= kErasedSections; ++n)
         if (ini.SectionExists(BotSection(n)))

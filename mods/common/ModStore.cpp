@@ -188,11 +188,27 @@ bool WriteBotRows(TIniFile& store, const QString& section, const TStoreTable& ro
     for (const TStoreRow& row : rows) {
         if (!Holds(row) || row.Slot < 0 || row.Slot >= TBot::Slots)
             continue;
-        const QString value = row.WriteAs ? row.WriteAs(bot[row.Slot]) : bot[row.Slot];
-        if (!store.WriteString(section, row.Key, value))
+        if (!store.WriteString(section, row.Key, BotValue(row, bot)))
             return false;
     }
     return true;
+}
+
+const TStoreRow* RowOf(const TStoreTable& rows, const QString& section, const QString& key)
+{
+    for (const TStoreRow& row : rows) {
+        const bool botRow = row.Slot >= 0;
+        if (botRow != section.isEmpty() || !Holds(row) || row.Key.compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        if (botRow ? row.Slot < TBot::Slots : row.Section.compare(section, Qt::CaseInsensitive) == 0)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString BotValue(const TStoreRow& row, const TBot& bot)
+{
+    return row.WriteAs ? row.WriteAs(bot[row.Slot]) : bot[row.Slot];
 }
 
 QStringList Snapshot(const TModView& w, const TStoreTable& rows)

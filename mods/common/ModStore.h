@@ -86,6 +86,13 @@ bool WriteRows(const TModView& w, TIniFile& store, const TStoreTable& rows);
 void ReadBotRows(const TIniFile& store, const QString& section, const TStoreTable& rows, TBot& bot);
 bool WriteBotRows(TIniFile& store, const QString& section, const TStoreTable& rows, const TBot& bot);
 
+// The row that holds and writes the key (without regard to case, as the store reads it): a
+// window row of that section, or with section "" a bot row (a slot of every [Bot N]); null when
+// there is none.
+const TStoreRow* RowOf(const TStoreTable& rows, const QString& section, const QString& key);
+// The value a bot row writes for the bot.
+QString BotValue(const TStoreRow& row, const TBot& bot);
+
 // What the window would write: "section/key=value" for each row that holds, in table order (the
 // store comparison: a window whose values equal the store's holds nothing unsaved there).
 QStringList Snapshot(const TModView& w, const TStoreTable& rows);

@@ -1,5 +1,6 @@
 #include "mods/gathering/UGathering.h"
 
+#include "core/CfgCommands.h"
 #include "core/UInit.h"
 #include "core/UQOR.h"
 #include "mods/common/GameSettings.h"
@@ -56,44 +57,13 @@ TModTraits GatheringTraits()
     return s;
 }
 
-// The commands of a line as the engine splits it: at every ";" outside double quotes (a "//"
-// comment does not stop it).
-QStringList Commands(const QString& line)
-{
-    QStringList parts;
-    QString part;
-    bool quoted = false;
-    for (const QChar c : line) {
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        if (c == QLatin1Char(';') && !quoted) {
-            parts << part;
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts << part;
-    return parts;
-}
-
-// A command's name, lower case ("" for a comment or nothing): its first word, as the engine
-// takes it after the white space before it.
+// A command's name, lower case, as the engine reads it ("" for a comment or nothing); the game
+// page reads the file with the same split (UQOR::CfgSettings), so what this writer replaces is
+// exactly what the window read.
 QString CommandName(const QString& command)
 {
-    qsizetype start = 0;
-    while (start < command.size() && (command[start].unicode() <= 0x20 || command[start].unicode() >= 0x80))
-        ++start;
-    if (command.mid(start, 2) == QLatin1String("//"))
-        return QString();
-    qsizetype end = start;
-    if (end < command.size() && command[end] == QLatin1Char('"')) {
-        const qsizetype close = command.indexOf(QLatin1Char('"'), start + 1);
-        return command.mid(start + 1, (close < 0 ? command.size() : close) - start - 1).toLower();
-    }
-    while (end < command.size() && command[end].unicode() > 0x20 && command[end].unicode() < 0x80)
-        ++end;
-    return command.mid(start, end - start).toLower();
+    const QList<QString> words = CfgCommands::Tokens(command, 1);
+    return words.isEmpty() ? QString() : words.first().toLower();
 }
 
 } // namespace
@@ -201,7 +171,7 @@ QStringList MultiplayerLines(const TModWindow& w, const TCvarTable& rows, const 
     for (const QString& line : old) {
         if (line.trimmed().isEmpty() || own.contains(line.trimmed()))
             continue;
-        const QStringList commands = Commands(line);
+        const QList<QString> commands = CfgCommands::Split(line);
         QStringList kept;
         for (const QString& c : commands)
             if (!written.contains(CommandName(c)))
@@ -239,11 +209,13 @@ bool TGathering::WriteGameCfg(QString& error)
     if (!w)
         return false;
     const QString path = FileSys::Resolve(FileSys::JoinPath(ModDir(), GameCfgName()));
-    QStringList old;
-    if (FileSys::FileExists(path) && !FileSys::ReadLines(path, old)) {
+    // Its lines as the engine and the game page read them (only LF ends one).
+    QByteArray bytes;
+    if (FileSys::FileExists(path) && !FileSys::ReadBytes(path, bytes)) {
         error = QStringLiteral("Can't read ") + ModControls::NativePath(path) + QStringLiteral(".");
         return false;
     }
+    const QStringList old = CfgCommands::Lines(FileSys::Decode(bytes));
     FileSys::MakeDirs(FileSys::JoinPath(ModDir(), QStringLiteral("cfg")));
     return ModWriters::WriteFile(path, MultiplayerLines(*w, Cvars(), old), error);
 }

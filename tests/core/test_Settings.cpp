@@ -254,6 +254,45 @@ INSTANTIATE_TEST_SUITE_P(
         TSplitCase{"CStrike", "\"sv_name\t\"x\"y\"", "sv_name", "x\"y"},
         TSplitCase{"CStrike", "", "", ""}));
 
+// A .cfg file's settings as the engine runs them: what a window reads from game.cfg (and The
+// Gathering's multiplayer.cfg), whose writer keeps what it does not set by the same reading.
+TEST(CfgSettings, ReadsTheCommandsTheEngineRuns)
+{
+    using TSettings = QList<std::pair<QString, QString>>;
+    const struct {
+        const char* Mod;
+        const char* Text;
+        TSettings Settings;
+    } cases[] = {
+        // A quoted word runs to the next quote: the first command's name holds the TAB, and
+        // sets no mp_footsteps; the next line does.
+        {"Gathering", "\"mp_footsteps\t\"0\"\r\n\"mp_footsteps\"\t\t\"1\"\r\n",
+         {{"mp_footsteps\t", "0"}, {"mp_footsteps", "1"}}},
+        // The written form, and Rocket Crowbar's whole numbers.
+        {"CStrike", "\"mp_timelimit\"\t\t\"20.00000\"", {{"mp_timelimit", "20.00000"}}},
+        {"Rocket", "\"mp_timelimit\"\t\t\"20.00000\"", {{"mp_timelimit", "20"}}},
+        // A cvar takes its first word; ";" outside quotes ends a command, and a "//" comment
+        // does not stop that; a single "/" is no comment.
+        {"CStrike", "hostname My Server\nmp_teamlist \"a;b\"; mp_fraglimit 5 // five\n//x; mp_footsteps 0\n",
+         {{"hostname", "My"}, {"mp_teamlist", "a;b"}, {"mp_fraglimit", "5"}, {"mp_footsteps", "0"}}},
+        {"CStrike", "sh_weapfileloc weapons/sh/arsenal.txt", {{"sh_weapfileloc", "weapons/sh/arsenal.txt"}}},
+        // Only LF ends a line: a CR is a blank, so a CR-only file is one command here.
+        {"CStrike", "mp_footsteps 0\rmp_flashlight 1", {{"mp_footsteps", "0"}}},
+        // Blanks before the name, letters beyond ASCII among them; a command without a value.
+        {"CStrike", "\t\xc2\xa0 mp_c4timer 45\r\nstatus\r\n\r\n", {{"mp_c4timer", "45"}, {"status", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const QString old = UInit::SelectedMod;
+        UInit::SelectedMod = QString::fromLatin1(c.Mod);
+        TSettings read;
+        for (const UQOR::TCfgSetting& s : UQOR::CfgSettings(QString::fromUtf8(c.Text)))
+            read.append({s.Name, s.Value});
+        UInit::SelectedMod = old;
+        EXPECT_EQ(read, c.Settings);
+    }
+}
+
 struct THexCase {
     const char* Text;
     int Value;

@@ -1,6 +1,7 @@
-// game.cfg lines as the mod windows read them (SplitCvarLine over the lines the line reader
-// gives). Any line splits without harm; a line in the form the windows write ("name"<TAB><TAB>
-// "value") gives its name and value back, for Rocket Crowbar without decimals.
+// game.cfg as the mod windows read it (CfgSettings, the engine's commands), and the lines of
+// the files read with SplitCvarLine (over the lines the line reader gives). Any text splits
+// without harm; a line in the form the windows write ("name"<TAB><TAB>"value") gives its name
+// and value back either way, for Rocket Crowbar without decimals.
 #include "FuzzSupport.h"
 
 #include "core/UInit.h"
@@ -56,6 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const char* mod : {"CStrike", "Rocket"}) {
         UInit::SelectedMod = QString::fromLatin1(mod);
         const bool rocket = UInit::SelectedMod == QLatin1String("Rocket");
+        // The whole text as a window reads it: each setting names a command, and a whole-number
+        // mod's values hold no decimals.
+        for (const UQOR::TCfgSetting& setting : UQOR::CfgSettings(FileSys::Decode(bytes))) {
+            FUZZ_CHECK(!setting.Name.isEmpty() && !setting.Name.contains(QLatin1Char('\n')), Fuzz::Shown(setting.Name));
+            if (rocket)
+                FUZZ_CHECK(!setting.Value.contains(QLatin1Char('.')), Fuzz::Shown(setting.Value));
+        }
         for (const QString& line : std::as_const(lines)) {
             QString name, value;
             UQOR::SplitCvarLine(line, name, value);
@@ -76,6 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(readName == n && readValue == v,
                        QStringLiteral("%1 | %2 read as %3 | %4")
                            .arg(Fuzz::Shown(n), Fuzz::Shown(v), Fuzz::Shown(readName), Fuzz::Shown(readValue)));
+            // As the engine runs it: one command, setting that name to that value.
+            if (Written(n, v).size() > 1000)
+                continue;
+            const QList<UQOR::TCfgSetting> settings = UQOR::CfgSettings(Written(n, v) + QStringLiteral("\r\n"));
+            FUZZ_CHECK(settings.size() == 1 && settings[0].Name == n && settings[0].Value == v,
+                       QStringLiteral("%1 | %2 read by the engine's rules as %3 settings")
+                           .arg(Fuzz::Shown(n), Fuzz::Shown(v)).arg(settings.size()));
         }
     }
     return 0;

@@ -163,11 +163,34 @@ TEST_F(GatheringTest, ASaveKeepsEveryLineThatSetsNoneOfItsCommands)
     ASSERT_TRUE(w->Logic().SaveConf()) << Shown().toStdString();
     const std::initializer_list<const char*> settings = {
         "\"mp_fraglimit\"\t\t\"9.00000\"", "\"mp_timelimit\"\t\t\"0.00000\"", "\"mp_friendlyfire\"\t\t\"0\"",
-        "\"mp_weaponstay\"\t\t\"0\"",      "\"mp_forcerespawn\"\t\t\"0\"",   "\"mp_footsteps\"\t\t\"1\"",
+        "\"mp_weaponstay\"\t\t\"0\"",      "\"mp_forcerespawn\"\t\t\"0\"",   "\"mp_footsteps\"\t\t\"0\"",
         "\"mp_flashlight\"\t\t\"1\"",      "\"mp_autocrosshair\"\t\t\"1\""};
-    // The commented-out line still sets mp_footsteps for the engine: that part goes.
+    // The commented-out line still sets mp_footsteps for the engine: the window reads its 0 and
+    // that part goes.
     EXPECT_EQ(Read(QStringLiteral("cfg/multiplayer.cfg")),
               OwnLines("1", "0", "", settings) + Crlf({"//x", "alias go \"say x; kill\"", "echo hello"}));
+}
+
+// The window reads multiplayer.cfg as the engine runs it and the save replaces what the window
+// read: a command whose quoted name holds a TAB is no mp_footsteps, so the engine's 1 is shown,
+// written, and read again the same; a second save with nothing changed changes no byte.
+TEST_F(GatheringTest, TheWindowReadsWhatTheEngineRanAndASecondSaveChangesNothing)
+{
+    AddFile(QStringLiteral("cfg/multiplayer.cfg"), Crlf({"\"mp_footsteps\t\"0\"", "\"mp_footsteps\"\t\t\"1\""}));
+    AddFile(QStringLiteral("cfg/bot.cfg"), Crlf({"addbot alien Zed 4"}));
+    QByteArray saved;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        auto w = Open();
+        EXPECT_TRUE(w->Control<QCheckBox>(QStringLiteral("GA_footsteps"))->isChecked());
+        ASSERT_TRUE(w->Logic().SaveConf()) << Shown().toStdString();
+        const QByteArray now = Read(QStringLiteral("cfg/multiplayer.cfg"));
+        EXPECT_TRUE(now.contains("\"mp_footsteps\"\t\t\"1\"\r\n")) << now.toStdString();
+        EXPECT_FALSE(now.contains("\"mp_footsteps\"\t\t\"0\"")) << now.toStdString();
+        if (round == 2)
+            EXPECT_EQ(now, saved);
+        saved = now;
+    }
 }
 
 TEST_F(GatheringTest, WithoutABotFileTheWarningSaysItIsEmpty)
