@@ -187,8 +187,9 @@ TEST_F(GatheringTest, TheWindowReadsWhatTheEngineRanAndASecondSaveChangesNothing
         const QByteArray now = Read(QStringLiteral("cfg/multiplayer.cfg"));
         EXPECT_TRUE(now.contains("\"mp_footsteps\"\t\t\"1\"\r\n")) << now.toStdString();
         EXPECT_FALSE(now.contains("\"mp_footsteps\"\t\t\"0\"")) << now.toStdString();
-        if (round == 2)
+        if (round == 2) {
             EXPECT_EQ(now, saved);
+        }
         saved = now;
     }
 }
