@@ -8,9 +8,9 @@ namespace BotReaders {
 
 namespace {
 
-TRange Range(int low, int high, QVector<int> keeps, const char* def)
+TRange Range(int low, int high, const char* def)
 {
-    return {true, low, high, std::move(keeps), QString::fromLatin1(def)};
+    return {true, low, high, QString::fromLatin1(def)};
 }
 
 QHash<QString, TProfile> Profiles()
@@ -21,20 +21,21 @@ QHash<QString, TProfile> Profiles()
     for (const char* hpb : {"HPB Bot", "FoxBot", "Akimbot", "OddBot", "TeamBot"}) {
         TProfile p;
         p.Program = QString::fromLatin1(hpb);
-        p.Skill = Range(1, 5, {0}, "0");
+        p.Skill = Range(1, 5, "0");
         p.DefaultSkill = QStringLiteral("0");
         profiles.insert(p.Program, p);
     }
-    // JoeBot: 1..100; 0 and -1 draw a random skill.
+    // JoeBot: 1..100; 0 and -1 draw a random skill (its window has no "Default": the slider's
+    // "Bad" end is 1).
     TProfile joe;
     joe.Program = QStringLiteral("JoeBot");
-    joe.Skill = Range(1, 100, {0, -1}, "0");
+    joe.Skill = Range(1, 100, "1");
     profiles.insert(joe.Program, joe);
     // RealBot:AI: 0..10, -1 draws one (0 is a skill of its own, so "Default" is -1); its line
     // goes through the console.
     TProfile real;
     real.Program = QStringLiteral("RealBot:AI");
-    real.Skill = Range(0, 10, {-1}, "-1");
+    real.Skill = Range(0, 10, "-1");
     real.DefaultSkill = QStringLiteral("-1");
     real.EngineTokens = true;
     profiles.insert(real.Program, real);
@@ -42,10 +43,9 @@ QHash<QString, TProfile> Profiles()
     // side the game picks); class 1..4, 5 a random one.
     TProfile pod;
     pod.Program = QStringLiteral("P.O.D.Bot");
-    pod.Skill = Range(0, 100, {}, "0");
-    pod.Team = Range(1, 5, {}, "5");
-    pod.Teams = {1, 2, 5};
-    pod.Class = Range(1, 5, {}, "5");
+    pod.Skill = Range(0, 100, "0");
+    pod.Team = Range(1, 2, "5");
+    pod.Class = Range(1, 4, "5");
     pod.RandomClass = QStringLiteral("5");
     pod.AutoTeam = QStringLiteral("5");
     profiles.insert(pod.Program, pod);
@@ -64,13 +64,13 @@ bool Number(const QString& text, int& value)
     return ok;
 }
 
-QString InRange(const TRange& range, const QString& shown, int low, int high, const QString& fallback)
+// A number the window shows as a fixed entry within low..high, whatever the reader's own values:
+// those are the window's random and default entries' alone.
+QString InRange(const QString& shown, int low, int high, const QString& fallback)
 {
     int v = 0;
     if (!Number(shown, v))
         return fallback;
-    if (range.Keeps.contains(v))
-        return QString::number(v);
     return QString::number(qBound(low, v, qMax(low, high)));
 }
 
@@ -106,22 +106,18 @@ bool IsLoadableModel(const QString& model, bool engineTokens)
 QString Skill(const TProfile& reader, const QString& shown, int windowLow, int windowHigh,
               const QString& fallback)
 {
-    if (!reader.Skill.Set) {
-        const TRange window{true, windowLow, windowHigh, {}, fallback};
-        return InRange(window, shown, windowLow, windowHigh, Field(fallback, QString::number(windowLow)));
-    }
-    const QString def = InRange(reader.Skill, fallback, reader.Skill.Low, reader.Skill.High, reader.Skill.Default);
-    return InRange(reader.Skill, shown, reader.Skill.Low, reader.Skill.High, def);
+    if (!reader.Skill.Set)
+        return InRange(shown, windowLow, windowHigh, Field(fallback, QString::number(windowLow)));
+    const TRange& r = reader.Skill;
+    return InRange(shown, r.Low, r.High, InRange(fallback, r.Low, r.High, r.Default));
 }
 
 QString HeaderSkill(const TProfile& reader, const QString& stored, int low, int high, const QString& fallback)
 {
-    const TRange window{true, low, high, {}, fallback};
-    QString shown = InRange(window, stored, low, high, fallback);
+    const QString shown = InRange(stored, low, high, fallback);
     if (!reader.Skill.Set)
         return shown;
-    return InRange(TRange{true, reader.Skill.Low, reader.Skill.High, {}, {}}, shown, reader.Skill.Low,
-                   reader.Skill.High, QString::number(reader.Skill.Low));
+    return InRange(shown, reader.Skill.Low, reader.Skill.High, QString::number(reader.Skill.Low));
 }
 
 QString Team(const TProfile& reader, const QString& shown, const QString& fallback)
@@ -129,11 +125,10 @@ QString Team(const TProfile& reader, const QString& shown, const QString& fallba
     int v = 0;
     if (!reader.Team.Set)
         return Number(shown, v) ? QString::number(v) : Field(fallback, QStringLiteral("0"));
-    if (!Number(shown, v))
+    // A side the reader does not know is none the window shows: the one the game picks.
+    if (!Number(shown, v) || v < reader.Team.Low || v > reader.Team.High)
         return reader.Team.Default;
-    if (!reader.Teams.isEmpty() && !reader.Teams.contains(v))
-        return reader.Team.Default;
-    return InRange(reader.Team, shown, reader.Team.Low, reader.Team.High, reader.Team.Default);
+    return QString::number(v);
 }
 
 QString ClassNumber(const TProfile& reader, const QString& shown, const QString& fallback)
@@ -141,7 +136,7 @@ QString ClassNumber(const TProfile& reader, const QString& shown, const QString&
     int v = 0;
     if (!reader.Class.Set)
         return Number(shown, v) ? QString::number(v) : Field(fallback, QStringLiteral("0"));
-    return InRange(reader.Class, shown, reader.Class.Low, reader.Class.High, reader.Class.Default);
+    return InRange(shown, reader.Class.Low, reader.Class.High, reader.Class.Default);
 }
 
 QString Chosen(const TProfile& reader, const TWindowChoices& choices, const QString& placeholder,

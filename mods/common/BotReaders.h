@@ -11,13 +11,16 @@
 
 namespace BotReaders {
 
-// A number range of a field with the values outside it the program takes with a meaning of its
-// own (HPB's 0: its default skill; JoeBot's 0 and -1: a random one).
+// A number field of an add line: Low..High are the values the program keeps as chosen. Those
+// outside it that it takes with a meaning of its own (HPB's 0: its default skill; JoeBot's 0 and
+// -1, P.O.D.Bot's class 5: a random one; P.O.D.Bot's team 5: the side the game picks) are written
+// only for the window's random and default entries (Chosen): a value the window shows as a fixed
+// entry is brought within Low..High, or the bot would get a skill, class or side the user did not
+// pick.
 struct TRange {
     bool Set = false;
     int Low = 0;
     int High = 0;
-    QVector<int> Keeps;
     QString Default;   // written for an empty field (or one that is no number)
 };
 
@@ -52,7 +55,6 @@ struct TProfile {
     TRange Skill;      // unset: the range the mod's window gives the skill slider
     TRange Team;       // unset: the teams the window offers
     TRange Class;      // a class written as a number
-    QVector<int> Teams; // with Team set: only these numbers (P.O.D.Bot: 1, 2, 5)
     // Names: the one rule of every mod (printable ASCII, no blank, quote, apostrophe or ";",
     // at most 30 bytes); the engine's tokens refused too where the console reads the line.
     bool EngineTokens = false;
@@ -80,22 +82,24 @@ constexpr int MaxModelBytes = 31;
 // tokens of their own.
 bool IsLoadableModel(const QString& model, bool engineTokens = false);
 
-// A skill as the reader takes it: a number within the profile's range (the nearer end for one
-// outside it, unless the reader keeps that value), fallback for an empty field or one that is no
-// number. windowLow..windowHigh is the slider's range, used where the profile has none.
+// A skill the window shows as a fixed entry, as the reader keeps it: a number within the
+// profile's range (the nearer end for one outside it, one of the reader's own values included),
+// fallback for an empty field or one that is no number. windowLow..windowHigh is the slider's
+// range, used where the profile has none.
 QString Skill(const TProfile& reader, const QString& shown, int windowLow, int windowHigh,
               const QString& fallback);
 // A skill of a header line (botskill, botskill_min/max): the stored text read as the window's
-// slider shows it (low..high, fallback for letters), then within the reader's range; the values
-// a reader keeps in an add line mean nothing here.
+// slider shows it (low..high, fallback for letters), then within the reader's range.
 QString HeaderSkill(const TProfile& reader, const QString& stored, int low, int high,
                     const QString& fallback);
-// A team or a class number as the reader takes it (fallback where the profile says nothing and
-// the field is empty or no number).
+// A team or a class number the window shows as a fixed entry, as the reader keeps it (fallback
+// where the profile says nothing and the field is empty or no number; the profile's Default
+// where it does, and for a side outside its range: the one the game picks).
 QString Team(const TProfile& reader, const QString& shown, const QString& fallback);
 QString ClassNumber(const TProfile& reader, const QString& shown, const QString& fallback);
 // The reader's own value for a field whose stored value is one of the window's random or default
-// entries (choices), or a null string where it is none or the reader knows no value for it.
+// entries (choices), or a null string where it is none or the reader knows no value for it. It
+// is written as it is: the range of Skill, Team and ClassNumber is for fixed entries.
 QString Chosen(const TProfile& reader, const TWindowChoices& choices, const QString& placeholder,
                const QString& stored);
 // A model as written: shown when the programs can load it on a line read as engineTokens says

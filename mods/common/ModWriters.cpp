@@ -195,6 +195,8 @@ QStringList FillTemplate(const QString& templ, const TPlaceholderTable& table,
             v = store.ReadString(section, p.Key, p.Default);
         else
             v = p.Default;
+        // A random or default entry is the reader's own value as it is; only a fixed entry is
+        // brought within what the reader keeps as chosen.
         if (const QString own = options.Reader ? BotReaders::Chosen(*options.Reader, options.Choices, p.Name, v)
                                                : QString();
             !own.isNull()) {
@@ -204,8 +206,8 @@ QStringList FillTemplate(const QString& templ, const TPlaceholderTable& table,
                 v = NumberOr(v, p.Default);
             if (p.Convert)
                 v = p.Convert(v, botNumber);
+            v = ReaderValue(p, v, options);
         }
-        v = ReaderValue(p, v, options);
         // A value never breaks the line it is put in.
         v.remove(QLatin1Char('\r'));
         v.remove(QLatin1Char('\n'));

@@ -41,11 +41,11 @@ inline QString BotFile(const TModRow& row, const QString& bot)
 // What a bot program's reader takes in the fields of its add line (bots.md).
 struct TReaderModel {
     bool Range = false;   // false: the window's range (a program without public source)
-    int Low = 0;
+    int Low = 0;          // Low..High: the skills it keeps as chosen
     int High = 0;
-    QVector<int> Keeps;   // values outside the range with a meaning of their own
-    QVector<int> Teams;   // P.O.D.Bot's sides
-    int ClassLow = INT_MIN;
+    QVector<int> Keeps;   // values outside the range with a meaning of their own (random, default)
+    QVector<int> Teams;   // P.O.D.Bot's sides, the one the game picks (AutoTeam) among them
+    int ClassLow = INT_MIN;   // its classes, the random one (RandomClass) among them
     int ClassHigh = INT_MAX;
     bool Engine = false;  // the console reads the line
     // The reader's own values for the window's "Default" skill, a random class and the side the

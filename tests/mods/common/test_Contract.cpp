@@ -833,8 +833,8 @@ TEST_P(ModContract, EveryWrittenBotFieldIsTheShownValueAndOneItsReaderTakes)
                 int want = it->Skill;
                 if (want == 0 && !reader.DefaultSkill.isEmpty())
                     want = reader.DefaultSkill.toInt();   // "Default": the reader's own
-                if (reader.Range && !reader.Keeps.contains(want))
-                    want = qBound(reader.Low, want, reader.High);
+                else if (reader.Range)
+                    want = qBound(reader.Low, want, reader.High);   // never a value it draws one for
                 EXPECT_EQ(skill, want) << fail("skill", v, QString::number(it->Skill));
                 if (!reader.Range) {
                     EXPECT_TRUE(skill >= 0 && skill <= windowMax) << fail("skill", v, QString::number(it->Skill));

@@ -218,7 +218,8 @@ TEST_F(CstrikeLaunch, RealBotWritesNoBotskillLineIntoItsOwnFolder)
 }
 
 // A bot left at "Default" (skill 0): RealBot reads 0 as a skill of its own scale and -1 as its
-// own choice; JoeBot already takes 0 as its own choice; P.O.D.Bot refuses -1, so it gets 0.
+// own choice; P.O.D.Bot refuses -1, so it gets 0. JoeBot's slider has no "Default": its 0 end is
+// "Bad", JoeBot's worst skill 1 (a 0 would draw a random one).
 TEST_F(CstrikeLaunch, DefaultSkillBotLeavesTheLevelToTheBotProgram)
 {
     const struct {
@@ -231,7 +232,7 @@ TEST_F(CstrikeLaunch, DefaultSkillBotLeavesTheLevelToTheBotProgram)
         // "<Random Model>" is its random class, 5.
         {UCstrike::PodBot, "skill100", "cstrike/PODBot/podbot.cfg", "addbot 0 5 5 Zed"},
         {UCstrike::RealBot, "skill10", "realbot/bot.cfg", "realbot add 5 -1 0 Zed"},
-        {UCstrike::JoeBot, "skill100", "cstrike/joebot/bot.cfg", "addbot 5 0 Zed 0"},
+        {UCstrike::JoeBot, "skill100", "cstrike/joebot/bot.cfg", "addbot 5 0 Zed 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Bot.toStdString());
