@@ -470,8 +470,9 @@ TEST_P(RandomChoices, AFixedEntryIsWrittenAsAValueTheReaderKeepsAsChosen)
 
             if (const QString skill = field("<skill>"); controls.Skill && !skill.isNull()) {
                 if (controls.DefaultSkill && s->Skill == controls.SkillLow) {
-                    if (!reader.DefaultSkill.isEmpty())
+                    if (!reader.DefaultSkill.isEmpty()) {
                         EXPECT_EQ(skill, reader.DefaultSkill) << "skill shown at Default, " << where;
+                    }
                 } else if (reader.Range) {
                     EXPECT_EQ(skill, QString::number(qBound(reader.Low, s->Skill, reader.High)))
                         << "skill shown at " << s->Skill << ", " << where;
@@ -480,8 +481,9 @@ TEST_P(RandomChoices, AFixedEntryIsWrittenAsAValueTheReaderKeepsAsChosen)
             if (const QString model = field("<model>"); numberedModels && !model.isNull() && !controls.Model.isEmpty()) {
                 const int item = s->Items.value(controls.Model, -1);
                 if (item >= 0 && item == controls.RandomItems.value(controls.Model, -1)) {
-                    if (!reader.RandomClass.isEmpty())
+                    if (!reader.RandomClass.isEmpty()) {
                         EXPECT_EQ(model, reader.RandomClass) << "model shown as the random entry, " << where;
+                    }
                 } else if (item >= 0) {
                     EXPECT_NE(model, reader.RandomClass) << "model shown as item " << item << ", " << where;
                     EXPECT_TRUE(model.toInt() >= reader.ClassLow && model.toInt() <= reader.ClassHigh)
@@ -490,12 +492,14 @@ TEST_P(RandomChoices, AFixedEntryIsWrittenAsAValueTheReaderKeepsAsChosen)
             }
             if (const QString team = field("<team>"); !team.isNull() && !s->Side.isEmpty()) {
                 if (s->Side == controls.AutoSide) {
-                    if (!reader.AutoTeam.isEmpty())
+                    if (!reader.AutoTeam.isEmpty()) {
                         EXPECT_EQ(team, reader.AutoTeam) << "side shown as Auto, " << where;
+                    }
                 } else {
                     EXPECT_NE(team, reader.AutoTeam) << "side shown as " << s->Side.toStdString() << ", " << where;
-                    if (!reader.Teams.isEmpty())
+                    if (!reader.Teams.isEmpty()) {
                         EXPECT_TRUE(reader.Teams.contains(team.toInt())) << where;
+                    }
                 }
             }
         }
