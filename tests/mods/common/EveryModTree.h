@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -38,6 +39,15 @@ inline std::unique_ptr<TModWindow> OpenWindow(TModRow& row)
     row.Window = w;
     w->FormActivate();
     return std::unique_ptr<TModWindow>(w);
+}
+
+// The texts of a list's rows, top to bottom (none for a list the window lacks).
+inline QStringList Items(const QListWidget* list)
+{
+    QStringList items;
+    for (int i = 0; list && i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
 }
 
 // Every bot program the mod's Mods file offers ("" alone for a mod without a choice of bot).

@@ -30,14 +30,6 @@ namespace {
 
 using namespace EveryMod;
 
-QStringList Items(const QListWidget* list)
-{
-    QStringList items;
-    for (int i = 0; list && i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
-
 // Every spelling of "Rogue" but one in capitals and small letters, and one other name: once a
 // bot is named "Rogue", a draw that the list allows takes "Zed".
 QByteArray RogueAndZed()

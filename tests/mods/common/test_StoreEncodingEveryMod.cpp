@@ -22,14 +22,6 @@ namespace {
 
 using namespace EveryMod;
 
-QStringList Items(const QListWidget* list)
-{
-    QStringList items;
-    for (int i = 0; list && i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
-
 class StoreEncodingEveryMod : public ::testing::TestWithParam<QString> {
 protected:
     StoreEncodingEveryMod() : Env(GetParam(), FolderOf(*ModTable::Find(GetParam())), QString())
