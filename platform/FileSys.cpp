@@ -769,7 +769,7 @@ char16_t Utf16Unit(const char* at, bool littleEndian)
 
 } // namespace
 
-QString DecodeProfile(const QByteArray& bytes, TEncoding* encoding)
+QString Decode(const QByteArray& bytes, TEncoding* encoding)
 {
     // UTF-16 with its mark, as the Windows profile functions take such a file. Every code unit is
     // kept as it stands (a lone surrogate too, which a decoder would replace), so the text
@@ -785,11 +785,6 @@ QString DecodeProfile(const QByteArray& bytes, TEncoding* encoding)
             *encoding = littleEndian ? TEncoding::Utf16Le : TEncoding::Utf16Be;
         return text;
     }
-    return Decode(bytes, encoding);
-}
-
-QString Decode(const QByteArray& bytes, TEncoding* encoding)
-{
     // Exactly one mark is taken off: the decoder is told to keep any further one as text, so
     // each load and save of a file with two marks keeps both.
     const bool mark = bytes.startsWith("\xEF\xBB\xBF");

@@ -126,16 +126,11 @@ void SplitKeepingEnds(const TText& text, QList<TText>& lines, QList<TText>& ends
         ends.append(text.mid(start + size, endSize));
     });
 }
-// The text of a file's bytes: UTF-8 when they are valid UTF-8, otherwise Latin-1. One leading
-// byte order mark is not part of the text (Utf8Bom, Latin1Bom); a second one is.
-// Encode(Decode(b, &e), e) == b for any bytes. The game reads its files byte by byte, so a
-// file that merely begins like a UTF-16 mark is still read as the bytes it is.
+// The text of a file's bytes: UTF-16 after a UTF-16 mark when the rest is whole code units,
+// else UTF-8 when they are valid UTF-8, otherwise Latin-1. One leading byte order mark is not
+// part of the text (Utf8Bom, Latin1Bom, Utf16Le, Utf16Be); a second one is. UTF-16 code units
+// are taken as they stand, a lone surrogate too, so Encode(Decode(b, &e), e) == b for any bytes.
 QString Decode(const QByteArray& bytes, TEncoding* encoding = nullptr);
-// A profile file's text, as the Windows profile functions read it: UTF-16 after a UTF-16 mark
-// when the rest is whole code units (Utf16Le, Utf16Be; the mark is not part of the text),
-// otherwise as Decode reads it. UTF-16 code units are taken as they stand, a lone surrogate
-// too, so Encode(DecodeProfile(b, &e), e) == b for any bytes.
-QString DecodeProfile(const QByteArray& bytes, TEncoding* encoding = nullptr);
 // Text as bytes of the encoding; Latin-1 that cannot hold a character falls back to UTF-8 (the
 // mark, when the encoding has one, stays).
 QByteArray Encode(const QString& text, TEncoding encoding);

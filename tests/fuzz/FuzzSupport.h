@@ -3,7 +3,6 @@
 // dialogs that answer without blocking, and a check that stops the run on a broken promise.
 #include "core/Types.h"
 #include "platform/Dialogs.h"
-#include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
 #include <QApplication>
@@ -277,15 +276,10 @@ struct TLine {
     QByteArray End;
 };
 
-// The raw lines of a file (a leading byte-order mark aside), each with its own end. A UTF-16
-// profile file's ends are whole code units, not bytes: its lines are those of its text, as UTF-8.
+// The raw lines of a file (a leading byte-order mark aside), each with its own end.
 inline QList<TLine> RawLines(QByteArray bytes)
 {
-    FileSys::TEncoding encoding;
-    const QString text = FileSys::DecodeProfile(bytes, &encoding);
-    if (encoding == FileSys::TEncoding::Utf16Le || encoding == FileSys::TEncoding::Utf16Be)
-        bytes = text.toUtf8();
-    else if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QList<TLine> lines;
     qsizetype start = 0;

@@ -22,15 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool mark = bytes.startsWith("\xEF\xBB\xBF");
     FUZZ_CHECK(mark == (encoding == TEncoding::Utf8Bom || encoding == TEncoding::Latin1Bom),
                QString::fromLatin1(bytes.toHex()));
-    FUZZ_CHECK(HasMark(encoding) == mark, QString::fromLatin1(bytes.toHex()));
-    // A profile file is UTF-16 only after its mark and in whole code units, and reads back too.
+    // UTF-16 only after its mark and in whole code units.
     const bool utf16 = (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 == 0;
-    TEncoding profile;
-    const QString profileText = DecodeProfile(bytes, &profile);
-    FUZZ_CHECK(Encode(profileText, profile) == bytes, QString::fromLatin1(bytes.toHex()));
-    FUZZ_CHECK(utf16 == (profile == TEncoding::Utf16Le || profile == TEncoding::Utf16Be),
+    FUZZ_CHECK(utf16 == (encoding == TEncoding::Utf16Le || encoding == TEncoding::Utf16Be),
                QString::fromLatin1(bytes.toHex()));
-    FUZZ_CHECK(utf16 || profile == encoding, QString::fromLatin1(bytes.toHex()));
+    FUZZ_CHECK(HasMark(encoding) == (mark || utf16), QString::fromLatin1(bytes.toHex()));
     FUZZ_CHECK(ReadsBackAs(text, encoding), QString::fromLatin1(bytes.toHex()));
 
     // The lines hold no line end, together they are the text without its ends, and CR LF,

@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Put(path, file);
     TIniFile::FlushCache();
     TIniFile ini(path);
-    const QString text = FileSys::DecodeProfile(file);
+    const QString text = FileSys::Decode(file);
 
     // A second write, on what the first one left in the cache, for one input in four.
     const int rounds = Fuzz::Sampled(file, 4) ? 2 : 1;
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QList<TEntry> before = Snapshot(ini);
         const QByteArray bytesBefore = Fuzz::Get(path);
         FileSys::TEncoding encodingBefore;
-        FileSys::DecodeProfile(bytesBefore, &encodingBefore);
+        FileSys::Decode(bytesBefore, &encodingBefore);
         QStringList sections, keys;
         for (const TEntry& e : before) {
             sections << e.Section;
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(cached == fresh, QStringLiteral("cache:\n") + Shown(cached) + QStringLiteral("restart:\n") + Shown(fresh));
 
         FileSys::TEncoding encodingAfter;
-        FileSys::DecodeProfile(bytesAfter, &encodingAfter);
+        FileSys::Decode(bytesAfter, &encodingAfter);
         // A file in a code page whose last byte from 0x80 up went is plain ASCII (after its
         // mark, when it has one), and reads as UTF-8 from then on.
         bool ascii = true;
@@ -207,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(others == expected, QStringLiteral("[%1] %2\nbefore:\n%3after:\n%4")
                                            .arg(Fuzz::Shown(section), Fuzz::Shown(key), Shown(before), Shown(fresh)));
         const bool utf16 = encodingBefore == FileSys::TEncoding::Utf16Le || encodingBefore == FileSys::TEncoding::Utf16Be;
-        FUZZ_CHECK(utf16 ? OnlyOneLineChanged(FileSys::DecodeProfile(bytesBefore), FileSys::DecodeProfile(bytesAfter))
+        FUZZ_CHECK(utf16 ? OnlyOneLineChanged(FileSys::Decode(bytesBefore), FileSys::Decode(bytesAfter))
                          : OnlyOneLineChanged(bytesBefore, bytesAfter),
                    QString::fromLatin1(bytesBefore.toHex() + " -> " + bytesAfter.toHex()));
     }

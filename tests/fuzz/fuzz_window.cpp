@@ -71,8 +71,8 @@ void CheckStore(TMod& mod, const QByteArray& bytes)
     }
     const QByteArray saved = Fuzz::Get(store);
     FileSys::TEncoding before, after;
-    FileSys::DecodeProfile(bytes, &before);
-    FileSys::DecodeProfile(saved, &after);
+    FileSys::Decode(bytes, &before);
+    FileSys::Decode(saved, &after);
     FUZZ_CHECK(before == after || FileSys::IsLatin1(before), QStringLiteral("encoding %1 -> %2").arg(int(before)).arg(int(after)));
 
     // Every line outside the managed sections, in order and byte for byte (a last line without

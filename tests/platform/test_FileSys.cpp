@@ -203,6 +203,8 @@ TEST_F(FileSysTest, AnyBytesSurviveALoadAndSaveInTheirEncoding)
         "caf\xe9 cr\xe8me\r\n\xff\xfe\r\n",             // Latin-1 / another code page
         "caf\xc3\xa9\r\n\xe2\x82\xac\r\n",              // UTF-8
         "\xef\xbb\xbf" "bom first\r\n",                 // UTF-8 with a byte order mark
+        QByteArray("\xff\xfe" "A\0\r\0\n\0\xe9\0\r\0\n\0", 14),   // UTF-16LE with its mark
+        QByteArray("\xfe\xff\0A\0\r\0\n", 8),                  // UTF-16BE with its mark
     };
     for (const QByteArray& bytes : cases) {
         Make("text.cfg", bytes);
@@ -249,17 +251,9 @@ TEST_F(FileSysTest, MarksAndCodePagesDecodeAndEncodeBackToTheSameBytes)
     };
     for (const auto& c : cases) {
         TEncoding encoding;
-        EXPECT_EQ(DecodeProfile(c.Bytes, &encoding), c.Text) << c.Bytes.toHex().toStdString();
+        EXPECT_EQ(Decode(c.Bytes, &encoding), c.Text) << c.Bytes.toHex().toStdString();
         EXPECT_EQ(encoding, c.Encoding) << c.Bytes.toHex().toStdString();
-        EXPECT_EQ(Encode(DecodeProfile(c.Bytes, &encoding), encoding), c.Bytes) << c.Bytes.toHex().toStdString();
-        // Any other file is read as the bytes it is: the game reads no UTF-16.
-        const bool utf16 = c.Encoding == TEncoding::Utf16Le || c.Encoding == TEncoding::Utf16Be;
-        const QString asBytes = Decode(c.Bytes, &encoding);
-        EXPECT_EQ(Encode(asBytes, encoding), c.Bytes) << c.Bytes.toHex().toStdString();
-        EXPECT_FALSE(encoding == TEncoding::Utf16Le || encoding == TEncoding::Utf16Be) << c.Bytes.toHex().toStdString();
-        if (!utf16) {
-            EXPECT_EQ(Decode(c.Bytes), c.Text) << c.Bytes.toHex().toStdString();
-        }
+        EXPECT_EQ(Encode(Decode(c.Bytes, &encoding), encoding), c.Bytes) << c.Bytes.toHex().toStdString();
     }
 }
 
@@ -274,7 +268,7 @@ TEST_F(FileSysTest, RewrittenLinesReadBackAsWritten)
     EXPECT_EQ(lines, latin);
     // Text that begins with a mark keeps it as text.
     const QStringList marked{QString(QChar(0xFEFF)) + "x"};
-    for (TEncoding e : {TEncoding::Utf8, TEncoding::Latin1, TEncoding::Utf8Bom}) {
+    for (TEncoding e : {TEncoding::Utf8, TEncoding::Latin1, TEncoding::Utf8Bom, TEncoding::Utf16Le, TEncoding::Utf16Be}) {
         ASSERT_TRUE(WriteLines(P("marked.txt"), marked, e));
         ASSERT_TRUE(ReadLines(P("marked.txt"), lines));
         EXPECT_EQ(lines, marked) << int(e);

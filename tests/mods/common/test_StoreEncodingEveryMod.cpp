@@ -104,7 +104,7 @@ TEST_P(StoreEncodingEveryMod, AUtf16StoreReadsAsItsUtf8TwinAndASaveKeepsItUtf16)
     const QString text = TwinText();
     WriteStore(store, text.toUtf8());
     const QStringList twinBots = OpenAndSave();
-    const QString twinSaved = FileSys::DecodeProfile(TModTestEnv::Read(store));
+    const QString twinSaved = FileSys::Decode(TModTestEnv::Read(store));
 
     for (const FileSys::TEncoding encoding : {FileSys::TEncoding::Utf16Le, FileSys::TEncoding::Utf16Be}) {
         SCOPED_TRACE(encoding == FileSys::TEncoding::Utf16Le ? "UTF-16LE" : "UTF-16BE");
@@ -112,7 +112,7 @@ TEST_P(StoreEncodingEveryMod, AUtf16StoreReadsAsItsUtf8TwinAndASaveKeepsItUtf16)
         EXPECT_EQ(OpenAndSave(), twinBots);
         const QByteArray saved = TModTestEnv::Read(store);
         FileSys::TEncoding read = FileSys::TEncoding::Utf8;
-        EXPECT_EQ(FileSys::DecodeProfile(saved, &read), twinSaved);
+        EXPECT_EQ(FileSys::Decode(saved, &read), twinSaved);
         EXPECT_EQ(read, encoding) << saved.left(16).toHex().toStdString();
         auto again = Open();
         ASSERT_TRUE(again);
