@@ -757,34 +757,8 @@ bool ReadLines(const QString& path, QStringList& lines, TEncoding* encoding, QSt
     return true;
 }
 
-namespace {
-
-// The UTF-16 code unit at bytes[at] and bytes[at + 1].
-char16_t Utf16Unit(const char* at, bool littleEndian)
-{
-    const auto first = static_cast<unsigned char>(at[0]);
-    const auto second = static_cast<unsigned char>(at[1]);
-    return littleEndian ? char16_t(first | second << 8) : char16_t(first << 8 | second);
-}
-
-} // namespace
-
 QString Decode(const QByteArray& bytes, TEncoding* encoding)
 {
-    // UTF-16 with its mark, as the Windows profile functions take such a file. Every code unit is
-    // kept as it stands (a lone surrogate too, which a decoder would replace), so the text
-    // encodes back to the same bytes; a last odd byte is no code unit, and such a file is read as
-    // the bytes it is.
-    const bool littleEndian = bytes.startsWith("\xFF\xFE");
-    if ((littleEndian || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 == 0) {
-        QString text(bytes.size() / 2 - 1, Qt::Uninitialized);
-        char16_t* unit = reinterpret_cast<char16_t*>(text.data());
-        for (qsizetype at = 2; at < bytes.size(); at += 2)
-            *unit++ = Utf16Unit(bytes.constData() + at, littleEndian);
-        if (encoding)
-            *encoding = littleEndian ? TEncoding::Utf16Le : TEncoding::Utf16Be;
-        return text;
-    }
     // Exactly one mark is taken off: the decoder is told to keep any further one as text, so
     // each load and save of a file with two marks keeps both.
     const bool mark = bytes.startsWith("\xEF\xBB\xBF");
@@ -818,25 +792,16 @@ TEncoding WithoutMark(TEncoding encoding)
         return TEncoding::Latin1;
     case TEncoding::Utf8:
     case TEncoding::Latin1:
-    case TEncoding::Utf16Le:
-    case TEncoding::Utf16Be:
         break;
     }
     return encoding;
-}
-
-bool HasMark(TEncoding encoding)
-{
-    return encoding != TEncoding::Utf8 && encoding != TEncoding::Latin1;
 }
 
 bool ReadsBackAs(const QString& text, TEncoding encoding)
 {
     switch (encoding) {
     case TEncoding::Utf8Bom:
-    case TEncoding::Utf16Le:
-    case TEncoding::Utf16Be:
-        return true;   // these hold every character, and a mark after the first stays text
+        return true;   // UTF-8 holds every character, and a mark after the first stays text
     case TEncoding::Utf8:
         // Written without a mark of its own, a mark at the front would be taken for one.
         return !text.startsWith(QChar(0xFEFF));
@@ -864,19 +829,6 @@ QStringList SplitLines(const QString& text)
 
 QByteArray Encode(const QString& text, TEncoding encoding)
 {
-    if (encoding == TEncoding::Utf16Le || encoding == TEncoding::Utf16Be) {
-        const bool littleEndian = encoding == TEncoding::Utf16Le;
-        QByteArray bytes(2 * (text.size() + 1), Qt::Uninitialized);
-        char* out = bytes.data();
-        const auto put = [&out, littleEndian](char16_t unit) {
-            *out++ = char(littleEndian ? unit & 0xFF : unit >> 8);
-            *out++ = char(littleEndian ? unit >> 8 : unit & 0xFF);
-        };
-        put(0xFEFF);
-        for (const QChar c : text)
-            put(c.unicode());
-        return bytes;
-    }
     const bool mark = encoding == TEncoding::Utf8Bom || encoding == TEncoding::Latin1Bom;
     QByteArray bytes = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     if (IsLatin1(encoding)) {

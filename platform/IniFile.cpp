@@ -490,8 +490,6 @@ QString ChangeProblem(TDoc& doc, const QStringList& added, int replaced)
     const QString& first = replaced == 0 || doc.Lines.isEmpty() ? added.front() : doc.Lines.front();
     switch (doc.Encoding) {
     case TEncoding::Utf8Bom:
-    case TEncoding::Utf16Le:
-    case TEncoding::Utf16Be:
         return QString();
     case TEncoding::Utf8:
         return first.startsWith(QChar(0xFEFF)) ? EncodingProblem(first, doc.Encoding) : QString();

@@ -29,7 +29,7 @@ namespace Fuzz {
 
 // The mod window's view with the bot list and the bot editor kept in memory; every other step
 // (the controls of the window rows, the pages' values, the teams, the maps) goes to the window.
-class TFastView : public TModView {
+class TFastView final : public TModView {
 public:
     explicit TFastView(TModWindow& window) : m_w(window) {}
 

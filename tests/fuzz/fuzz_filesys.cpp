@@ -1,6 +1,6 @@
 // FileSys: the decoder and encoder behind every text file, the line splitter, and the line
 // reader and writers on real files (for one input in four). Any bytes decode and encode back to
-// themselves (UTF-16 after its mark included), and lines written read back as written.
+// themselves, and lines written read back as written.
 #include "FuzzSupport.h"
 
 #include "platform/FileSys.h"
@@ -22,11 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool mark = bytes.startsWith("\xEF\xBB\xBF");
     FUZZ_CHECK(mark == (encoding == TEncoding::Utf8Bom || encoding == TEncoding::Latin1Bom),
                QString::fromLatin1(bytes.toHex()));
-    // UTF-16 only after its mark and in whole code units.
-    const bool utf16 = (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) && bytes.size() % 2 == 0;
-    FUZZ_CHECK(utf16 == (encoding == TEncoding::Utf16Le || encoding == TEncoding::Utf16Be),
-               QString::fromLatin1(bytes.toHex()));
-    FUZZ_CHECK(HasMark(encoding) == (mark || utf16), QString::fromLatin1(bytes.toHex()));
     FUZZ_CHECK(ReadsBackAs(text, encoding), QString::fromLatin1(bytes.toHex()));
 
     // The lines hold no line end, together they are the text without its ends, and CR LF,

@@ -93,10 +93,8 @@ QString Pick(FuzzedDataProvider& fdp, const QStringList& fromFile, const QString
 }
 
 // Only one line of the old bytes changed: the bytes before and after the change are the old
-// file's, and the old bytes that went are part of one line. A UTF-16 file is compared by its
-// text, whose code units may hold a line end's byte.
-template <class TText>
-bool OnlyOneLineChanged(const TText& before, const TText& after)
+// file's, and the old bytes that went are part of one line.
+bool OnlyOneLineChanged(const QByteArray& before, const QByteArray& after)
 {
     qsizetype p = 0;
     while (p < before.size() && p < after.size() && before[p] == after[p])
@@ -105,8 +103,8 @@ bool OnlyOneLineChanged(const TText& before, const TText& after)
     while (q < before.size() - p && q < after.size() - p
            && before[before.size() - 1 - q] == after[after.size() - 1 - q])
         ++q;
-    const TText gone = before.mid(p, before.size() - p - q);
-    return !gone.contains(typename TText::value_type('\r')) && !gone.contains(typename TText::value_type('\n'));
+    const QByteArray gone = before.mid(p, before.size() - p - q);
+    return !gone.contains('\r') && !gone.contains('\n');
 }
 
 } // namespace
@@ -206,9 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 expected.append(e);
         FUZZ_CHECK(others == expected, QStringLiteral("[%1] %2\nbefore:\n%3after:\n%4")
                                            .arg(Fuzz::Shown(section), Fuzz::Shown(key), Shown(before), Shown(fresh)));
-        const bool utf16 = encodingBefore == FileSys::TEncoding::Utf16Le || encodingBefore == FileSys::TEncoding::Utf16Be;
-        FUZZ_CHECK(utf16 ? OnlyOneLineChanged(FileSys::Decode(bytesBefore), FileSys::Decode(bytesAfter))
-                         : OnlyOneLineChanged(bytesBefore, bytesAfter),
+        FUZZ_CHECK(OnlyOneLineChanged(bytesBefore, bytesAfter),
                    QString::fromLatin1(bytesBefore.toHex() + " -> " + bytesAfter.toHex()));
     }
     return 0;

@@ -15,7 +15,7 @@ namespace {
 const char* const kNames[] = {"AppPath", "HLPath", "HLExe", "CloseQOR", "AutoStart", "Dedicated", "HLkeyfr", "InstallPath"};
 const char* const kValues[] = {
     "O", "N", "", " padded ", "\"quoted\"", "'q'", "C:\\Sierra\\Half-Life\\", "/home/u/hl/", "caf\xc3\xa9",
-    "\xef\xbb\xbf" "mark", "a=b", ";c", "[x]", "\"", "hl.exe",
+    ("\xef\xbb\xbf" "mark"), "a=b", ";c", "[x]", "\"", "hl.exe",
 };
 
 // Every value of the store by section and key.

@@ -203,8 +203,6 @@ TEST_F(FileSysTest, AnyBytesSurviveALoadAndSaveInTheirEncoding)
         "caf\xe9 cr\xe8me\r\n\xff\xfe\r\n",             // Latin-1 / another code page
         "caf\xc3\xa9\r\n\xe2\x82\xac\r\n",              // UTF-8
         "\xef\xbb\xbf" "bom first\r\n",                 // UTF-8 with a byte order mark
-        QByteArray("\xff\xfe" "A\0\r\0\n\0\xe9\0\r\0\n\0", 14),   // UTF-16LE with its mark
-        QByteArray("\xfe\xff\0A\0\r\0\n", 8),                  // UTF-16BE with its mark
     };
     for (const QByteArray& bytes : cases) {
         Make("text.cfg", bytes);
@@ -238,16 +236,6 @@ TEST_F(FileSysTest, MarksAndCodePagesDecodeAndEncodeBackToTheSameBytes)
         {"\xed\xa0\x80", QString::fromLatin1("\xed\xa0\x80"), TEncoding::Latin1},   // a lone surrogate
         {"\xc0\xaf", QString::fromLatin1("\xc0\xaf"), TEncoding::Latin1},           // overlong "/"
         {"\xf4\x90\x80\x80", QString::fromLatin1("\xf4\x90\x80\x80"), TEncoding::Latin1},
-        // UTF-16 after its mark, as a Windows editor saves "Unicode": little and big endian, the
-        // mark alone, a second mark as text, a lone surrogate kept as it stands.
-        {QByteArray("\xff\xfe[\0A\0]\0\r\0\n\0\xe9\0\xac\x20", 16), QString::fromUtf8("[A]\r\n\xc3\xa9\xe2\x82\xac"),
-         TEncoding::Utf16Le},
-        {QByteArray("\xfe\xff\0[\0A\0]\0\xe9", 10), QString::fromUtf8("[A]\xc3\xa9"), TEncoding::Utf16Be},
-        {"\xff\xfe", "", TEncoding::Utf16Le},
-        {QByteArray("\xff\xfe\xff\xfex\0", 6), mark + "x", TEncoding::Utf16Le},
-        {QByteArray("\xff\xfe\x00\xd8", 4), QString(QChar(0xD800)), TEncoding::Utf16Le},
-        // An odd byte after the mark is no UTF-16: the bytes as they are.
-        {"\xff\xfe" "A", QString::fromLatin1("\xff\xfe" "A"), TEncoding::Latin1},
     };
     for (const auto& c : cases) {
         TEncoding encoding;
@@ -268,7 +256,7 @@ TEST_F(FileSysTest, RewrittenLinesReadBackAsWritten)
     EXPECT_EQ(lines, latin);
     // Text that begins with a mark keeps it as text.
     const QStringList marked{QString(QChar(0xFEFF)) + "x"};
-    for (TEncoding e : {TEncoding::Utf8, TEncoding::Latin1, TEncoding::Utf8Bom, TEncoding::Utf16Le, TEncoding::Utf16Be}) {
+    for (TEncoding e : {TEncoding::Utf8, TEncoding::Latin1, TEncoding::Utf8Bom}) {
         ASSERT_TRUE(WriteLines(P("marked.txt"), marked, e));
         ASSERT_TRUE(ReadLines(P("marked.txt"), lines));
         EXPECT_EQ(lines, marked) << int(e);
