@@ -9,6 +9,7 @@
 #include "core/UInitMain.h"
 #include "mods/common/ModLogic.h"
 #include "mods/common/ModWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <memory>
 #include <utility>
 
@@ -39,6 +41,19 @@ inline std::unique_ptr<TModWindow> OpenWindow(TModRow& row)
     row.Window = w;
     w->FormActivate();
     return std::unique_ptr<TModWindow>(w);
+}
+
+// Apply with a map in the cycle (the save asks for a start map), expecting no error: true when
+// the window closed, saved.
+inline bool ApplyWithMaps(TModTestEnv& env, TModWindow& w)
+{
+    if (w.MapCycle && w.MapCycle->count() == 0)
+        w.AddAllMapsClick();
+    env.Dialogs.Clear();
+    w.BApplyConfClick();
+    EXPECT_TRUE(env.Dialogs.Texts(Dialogs::TKind::Error).isEmpty())
+        << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    return w.ClosedByButtons();
 }
 
 // The texts of a list's rows, top to bottom (none for a list the window lacks).

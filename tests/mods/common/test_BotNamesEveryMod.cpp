@@ -88,17 +88,7 @@ protected:
                            "MZ");
     }
 
-    // Apply with a map in the cycle (the save asks for a start map): true when the window closed.
-    bool Apply(TModWindow& w)
-    {
-        if (w.MapCycle && w.MapCycle->count() == 0)
-            w.AddAllMapsClick();
-        Env.Dialogs.Clear();
-        w.BApplyConfClick();
-        EXPECT_TRUE(Env.Dialogs.Texts(Dialogs::TKind::Error).isEmpty())
-            << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-        return w.ClosedByButtons();
-    }
+    bool Apply(TModWindow& w) { return ApplyWithMaps(Env, w); }
 
     TModRow& Row() const { return *ModTable::Find(GetParam()); }
     TModTestEnv Env;

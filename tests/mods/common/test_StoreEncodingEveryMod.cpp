@@ -66,17 +66,7 @@ protected:
         TIniFile::FlushCache();
     }
 
-    // Apply with a map in the cycle (the save asks for a start map): true when it saved.
-    bool Apply(TModWindow& w)
-    {
-        if (w.MapCycle && w.MapCycle->count() == 0)
-            w.AddAllMapsClick();
-        Env.Dialogs.Clear();
-        w.BApplyConfClick();
-        EXPECT_TRUE(Env.Dialogs.Texts(Dialogs::TKind::Error).isEmpty())
-            << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-        return w.ClosedByButtons();
-    }
+    bool Apply(TModWindow& w) { return ApplyWithMaps(Env, w); }
 
     // The window opened on the store, and saved as it came: the bots it listed.
     QStringList OpenAndSave()
