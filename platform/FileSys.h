@@ -68,13 +68,18 @@ bool MakeDirs(const QString& path);
 // Utf8Bom: UTF-8 that began with a byte order mark; the mark is not part of the text and is
 // written back when the same encoding is passed to a writer. Latin1Bom: a file that begins with
 // the mark but whose rest is not UTF-8 (a name typed in another code page): the rest is read as
-// Latin-1, and the mark is neither part of the text nor lost.
-enum class TEncoding { Utf8, Latin1, Utf8Bom, Latin1Bom };
+// Latin-1, and the mark is neither part of the text nor lost. Utf16Le, Utf16Be: UTF-16 after
+// its mark (FF FE, FE FF), what a Windows editor saves as "Unicode" and the Windows profile
+// functions read and write as such; the mark is not part of the text and is always written back.
+enum class TEncoding { Utf8, Latin1, Utf8Bom, Latin1Bom, Utf16Le, Utf16Be };
 
 // True for the encodings that read the rest of the file as Latin-1.
 bool IsLatin1(TEncoding encoding);
-// The same encoding without the byte order mark (Utf8Bom -> Utf8, Latin1Bom -> Latin1).
+// The same encoding without the byte order mark (Utf8Bom -> Utf8, Latin1Bom -> Latin1). UTF-16
+// is only read with its mark, so it keeps it.
 TEncoding WithoutMark(TEncoding encoding);
+// True for the encodings whose files begin with a byte order mark.
+bool HasMark(TEncoding encoding);
 // True when text written in encoding reads back as exactly that text: every character fits
 // the encoding and the bytes are not taken for another one (Latin-1 bytes that happen to be
 // valid UTF-8 would read back as UTF-8).
@@ -123,8 +128,15 @@ void SplitKeepingEnds(const TText& text, QList<TText>& lines, QList<TText>& ends
 }
 // The text of a file's bytes: UTF-8 when they are valid UTF-8, otherwise Latin-1. One leading
 // byte order mark is not part of the text (Utf8Bom, Latin1Bom); a second one is.
-// Encode(Decode(b, &e), e) == b for any bytes.
+// Encode(Decode(b, &e), e) == b for any bytes. The game reads its files byte by byte, so a
+// file that merely begins like a UTF-16 mark is still read as the bytes it is.
 QString Decode(const QByteArray& bytes, TEncoding* encoding = nullptr);
+// A profile file's text, as the Windows profile functions read it: UTF-16 after a UTF-16 mark
+// (Utf16Le, Utf16Be; the mark is not part of the text), otherwise as Decode reads it. UTF-16
+// code units are taken as they stand, a lone surrogate too, so Encode(DecodeProfile(b, &e), e)
+// == b for any bytes but a UTF-16 file of odd length, whose last byte reads as a code unit
+// completed by a NUL (and so is written back with that NUL).
+QString DecodeProfile(const QByteArray& bytes, TEncoding* encoding = nullptr);
 // Text as bytes of the encoding; Latin-1 that cannot hold a character falls back to UTF-8 (the
 // mark, when the encoding has one, stays).
 QByteArray Encode(const QString& text, TEncoding encoding);

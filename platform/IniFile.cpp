@@ -270,7 +270,7 @@ QString Compose(const TDoc& doc)
 std::shared_ptr<TDoc> Parse(const QByteArray& bytes)
 {
     auto doc = std::make_shared<TDoc>();
-    SplitWithEnds(FileSys::Decode(bytes, &doc->Encoding), *doc);
+    SplitWithEnds(FileSys::DecodeProfile(bytes, &doc->Encoding), *doc);
     Index(*doc);
     return doc;
 }
@@ -490,6 +490,8 @@ QString ChangeProblem(TDoc& doc, const QStringList& added, int replaced)
     const QString& first = replaced == 0 || doc.Lines.isEmpty() ? added.front() : doc.Lines.front();
     switch (doc.Encoding) {
     case TEncoding::Utf8Bom:
+    case TEncoding::Utf16Le:
+    case TEncoding::Utf16Be:
         return QString();
     case TEncoding::Utf8:
         return first.startsWith(QChar(0xFEFF)) ? EncodingProblem(first, doc.Encoding) : QString();
@@ -571,7 +573,7 @@ bool Store(const QString& path, std::shared_ptr<TDoc> doc, QString& error)
     }
     // A Latin-1 file whose last non-ASCII byte went is plain ASCII now, which is read as UTF-8
     // from now on, here as after a restart.
-    FileSys::Decode(bytes, &doc->Encoding);
+    FileSys::DecodeProfile(bytes, &doc->Encoding);
     Index(*doc);
     g_cache.insert(path, {Stamp(path), doc, bytes, false});
     return true;
@@ -585,7 +587,7 @@ bool Keep(TDoc& doc, QString& error)
     if (!error.isEmpty())
         return false;
     // As Store finds it: a Latin-1 text that lost its last byte above 0x7F reads as UTF-8.
-    FileSys::Decode(FileSys::Encode(text, doc.Encoding), &doc.Encoding);
+    FileSys::DecodeProfile(FileSys::Encode(text, doc.Encoding), &doc.Encoding);
     Index(doc);
     return true;
 }

@@ -4,9 +4,10 @@
 // matching section and key win, ";" lines are comments, values are trimmed and lose one pair of
 // enclosing quotes, a missing file/section/key gives the caller's default, a present but empty
 // key gives "". Writes change only the key's own line (or add one) and keep every other byte.
-// A file keeps the encoding it was read in: a write that the file's single-byte code page cannot
-// hold, or that would make the rest of the file read differently, is refused (LastError says
-// why) rather than changing other bytes. Key names that would not read back as the same key
+// A file is read as the Windows profile functions read it (UTF-16 with a byte-order mark as
+// Unicode text) and keeps the encoding it was read in: a write that the file's single-byte code
+// page cannot hold, or that would make the rest of the file read differently, is refused
+// (LastError says why) rather than changing other bytes. Key names that would not read back as the same key
 // ("a=b", ";x", "[x") are refused too.
 // Parsed files are cached by path and revalidated by size and modification time, so reading a
 // thousand sections key by key parses the file once.

@@ -3,6 +3,7 @@
 // dialogs that answer without blocking, and a check that stops the run on a broken promise.
 #include "core/Types.h"
 #include "platform/Dialogs.h"
+#include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
 #include <QApplication>
@@ -276,10 +277,15 @@ struct TLine {
     QByteArray End;
 };
 
-// The raw lines of a file (a leading byte-order mark aside), each with its own end.
-inline QList<TLine> RawLines(QByteArray bytes)
+// The raw lines of a file (a leading byte-order mark aside), each with its own end. A UTF-16
+// profile file's ends are whole code units, not bytes: its lines are those of its text, as UTF-8.
+inline QList<TLine> RawLines(QByteArray bytes, bool profile = false)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    FileSys::TEncoding encoding;
+    const QString text = FileSys::DecodeProfile(bytes, &encoding);
+    if (profile && (encoding == FileSys::TEncoding::Utf16Le || encoding == FileSys::TEncoding::Utf16Be))
+        bytes = text.toUtf8();
+    else if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     QList<TLine> lines;
     qsizetype start = 0;

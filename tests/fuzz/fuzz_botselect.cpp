@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(saved == bytes, QStringLiteral("a failed store changed QOR.ini"));
         return 0;
     }
-    FUZZ_CHECK(Fuzz::LinesChanged(Fuzz::RawLines(bytes), Fuzz::RawLines(saved)) <= 1,
+    FUZZ_CHECK(Fuzz::LinesChanged(Fuzz::RawLines(bytes, true), Fuzz::RawLines(saved, true)) <= 1,
                Fuzz::Shown(FileSys::Decode(bytes)) + QStringLiteral("\n->\n") + Fuzz::Shown(FileSys::Decode(saved)));
     Fuzz::Reload(ini);
     const auto lastBot = [&](const TEntry& e) {

@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Every other line byte for byte (at most the command's own line changed), every other key
     // as before, read afresh as after a restart.
-    FUZZ_CHECK(Fuzz::LinesChanged(Fuzz::RawLines(bytes), Fuzz::RawLines(saved)) <= 1,
+    FUZZ_CHECK(Fuzz::LinesChanged(Fuzz::RawLines(bytes, true), Fuzz::RawLines(saved, true)) <= 1,
                Fuzz::Shown(FileSys::Decode(bytes)) + QStringLiteral("\n->\n") + Fuzz::Shown(FileSys::Decode(saved)));
     Fuzz::Reload(ini);
     QList<TEntry> after = Snapshot(TIniFile(ini));

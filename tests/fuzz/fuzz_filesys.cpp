@@ -1,6 +1,6 @@
 // FileSys: the decoder and encoder behind every text file, the line splitter, and the line
 // reader and writers on real files (for one input in four). Any bytes decode and encode back to
-// themselves, and lines written read back as written.
+// themselves (UTF-16 after its mark included), and lines written read back as written.
 #include "FuzzSupport.h"
 
 #include "platform/FileSys.h"
@@ -22,6 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool mark = bytes.startsWith("\xEF\xBB\xBF");
     FUZZ_CHECK(mark == (encoding == TEncoding::Utf8Bom || encoding == TEncoding::Latin1Bom),
                QString::fromLatin1(bytes.toHex()));
+    FUZZ_CHECK(HasMark(encoding) == mark, QString::fromLatin1(bytes.toHex()));
+    // A profile file is UTF-16 after its mark, whatever its length, and reads back as it read:
+    // to the same bytes, or, when an odd last byte was completed by a NUL, to the same text.
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    TEncoding profile;
+    const QString profileText = DecodeProfile(bytes, &profile);
+    const QByteArray profileBytes = Encode(profileText, profile);
+    FUZZ_CHECK(profileBytes == (utf16 && bytes.size() % 2 ? bytes + '\0' : bytes), QString::fromLatin1(bytes.toHex()));
+    FUZZ_CHECK(DecodeProfile(profileBytes) == profileText, QString::fromLatin1(bytes.toHex()));
+    FUZZ_CHECK(utf16 == (profile == TEncoding::Utf16Le || profile == TEncoding::Utf16Be),
+               QString::fromLatin1(bytes.toHex()));
+    FUZZ_CHECK(utf16 || profile == encoding, QString::fromLatin1(bytes.toHex()));
     FUZZ_CHECK(ReadsBackAs(text, encoding), QString::fromLatin1(bytes.toHex()));
 
     // The lines hold no line end, together they are the text without its ends, and CR LF,

@@ -93,8 +93,10 @@ QString Pick(FuzzedDataProvider& fdp, const QStringList& fromFile, const QString
 }
 
 // Only one line of the old bytes changed: the bytes before and after the change are the old
-// file's, and the old bytes that went are part of one line.
-bool OnlyOneLineChanged(const QByteArray& before, const QByteArray& after)
+// file's, and the old bytes that went are part of one line. A UTF-16 file is compared by its
+// text, whose code units may hold a line end's byte.
+template <class TText>
+bool OnlyOneLineChanged(const TText& before, const TText& after)
 {
     qsizetype p = 0;
     while (p < before.size() && p < after.size() && before[p] == after[p])
@@ -103,8 +105,8 @@ bool OnlyOneLineChanged(const QByteArray& before, const QByteArray& after)
     while (q < before.size() - p && q < after.size() - p
            && before[before.size() - 1 - q] == after[after.size() - 1 - q])
         ++q;
-    const QByteArray gone = before.mid(p, before.size() - p - q);
-    return !gone.contains('\r') && !gone.contains('\n');
+    const TText gone = before.mid(p, before.size() - p - q);
+    return !gone.contains(typename TText::value_type('\r')) && !gone.contains(typename TText::value_type('\n'));
 }
 
 } // namespace
@@ -125,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Put(path, file);
     TIniFile::FlushCache();
     TIniFile ini(path);
-    const QString text = FileSys::Decode(file);
+    const QString text = FileSys::DecodeProfile(file);
 
     // A second write, on what the first one left in the cache, for one input in four.
     const int rounds = Fuzz::Sampled(file, 4) ? 2 : 1;
@@ -133,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QList<TEntry> before = Snapshot(ini);
         const QByteArray bytesBefore = Fuzz::Get(path);
         FileSys::TEncoding encodingBefore;
-        FileSys::Decode(bytesBefore, &encodingBefore);
+        FileSys::DecodeProfile(bytesBefore, &encodingBefore);
         QStringList sections, keys;
         for (const TEntry& e : before) {
             sections << e.Section;
@@ -169,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(cached == fresh, QStringLiteral("cache:\n") + Shown(cached) + QStringLiteral("restart:\n") + Shown(fresh));
 
         FileSys::TEncoding encodingAfter;
-        FileSys::Decode(bytesAfter, &encodingAfter);
+        FileSys::DecodeProfile(bytesAfter, &encodingAfter);
         // A file in a code page whose last byte from 0x80 up went is plain ASCII (after its
         // mark, when it has one), and reads as UTF-8 from then on.
         bool ascii = true;
@@ -204,7 +206,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 expected.append(e);
         FUZZ_CHECK(others == expected, QStringLiteral("[%1] %2\nbefore:\n%3after:\n%4")
                                            .arg(Fuzz::Shown(section), Fuzz::Shown(key), Shown(before), Shown(fresh)));
-        FUZZ_CHECK(OnlyOneLineChanged(bytesBefore, bytesAfter),
+        const bool utf16 = encodingBefore == FileSys::TEncoding::Utf16Le || encodingBefore == FileSys::TEncoding::Utf16Be;
+        FUZZ_CHECK(utf16 ? OnlyOneLineChanged(FileSys::DecodeProfile(bytesBefore), FileSys::DecodeProfile(bytesAfter))
+                         : OnlyOneLineChanged(bytesBefore, bytesAfter),
                    QString::fromLatin1(bytesBefore.toHex() + " -> " + bytesAfter.toHex()));
     }
     return 0;

@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!UQOR::WriteMapCycle(QStringLiteral("O"), modDir, &list, &error)) {
         // Only a QOR.ini in a single-byte code page may refuse the start map, and says why.
         FileSys::TEncoding encoding;
-        FileSys::Decode(Fuzz::Get(UInit::AppFile(QStringLiteral("QOR.ini"))), &encoding);
+        FileSys::DecodeProfile(Fuzz::Get(UInit::AppFile(QStringLiteral("QOR.ini"))), &encoding);
         FUZZ_CHECK(FileSys::IsLatin1(encoding) && error.contains(QLatin1String("code page")), error);
         return 0;
     }

@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Every line outside the managed sections, in order and byte for byte (a last line without
     // an end may have gained one).
-    const QList<Fuzz::TLine> old = Unmanaged(Fuzz::RawLines(bytes), Managed(m, int(read.size())));
-    const qsizetype lost = Fuzz::FirstLostLine(old, Fuzz::RawLines(saved));
+    const QList<Fuzz::TLine> old = Unmanaged(Fuzz::RawLines(bytes, true), Managed(m, int(read.size())));
+    const qsizetype lost = Fuzz::FirstLostLine(old, Fuzz::RawLines(saved, true));
     FUZZ_CHECK(lost < 0, m.Row->Key + QStringLiteral(": lost line: ") + Fuzz::Shown(FileSys::Decode(old.value(lost).Text)));
 
     // What was saved reads back as the same bots, and saving that writes the same bytes.

@@ -71,15 +71,15 @@ void CheckStore(TMod& mod, const QByteArray& bytes)
     }
     const QByteArray saved = Fuzz::Get(store);
     FileSys::TEncoding before, after;
-    FileSys::Decode(bytes, &before);
-    FileSys::Decode(saved, &after);
+    FileSys::DecodeProfile(bytes, &before);
+    FileSys::DecodeProfile(saved, &after);
     FUZZ_CHECK(before == after || FileSys::IsLatin1(before), QStringLiteral("encoding %1 -> %2").arg(int(before)).arg(int(after)));
 
     // Every line outside the managed sections, in order and byte for byte (a last line without
     // an end may have gained one).
-    const qsizetype lost = Fuzz::FirstLostLine(Unmanaged(Fuzz::RawLines(bytes)), Fuzz::RawLines(saved));
+    const qsizetype lost = Fuzz::FirstLostLine(Unmanaged(Fuzz::RawLines(bytes, true)), Fuzz::RawLines(saved, true));
     FUZZ_CHECK(lost < 0, QStringLiteral("lost line: ") +
-                             Fuzz::Shown(FileSys::Decode(Unmanaged(Fuzz::RawLines(bytes)).value(lost).Text)));
+                             Fuzz::Shown(FileSys::Decode(Unmanaged(Fuzz::RawLines(bytes, true)).value(lost).Text)));
 
     // What was saved reads back as the same bots, and saving that writes the same bytes.
     Fuzz::Reload(store);

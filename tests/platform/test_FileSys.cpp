@@ -236,13 +236,38 @@ TEST_F(FileSysTest, MarksAndCodePagesDecodeAndEncodeBackToTheSameBytes)
         {"\xed\xa0\x80", QString::fromLatin1("\xed\xa0\x80"), TEncoding::Latin1},   // a lone surrogate
         {"\xc0\xaf", QString::fromLatin1("\xc0\xaf"), TEncoding::Latin1},           // overlong "/"
         {"\xf4\x90\x80\x80", QString::fromLatin1("\xf4\x90\x80\x80"), TEncoding::Latin1},
+        // UTF-16 after its mark, as a Windows editor saves "Unicode": little and big endian, the
+        // mark alone, a second mark as text, a lone surrogate kept as it stands.
+        {QByteArray("\xff\xfe[\0A\0]\0\r\0\n\0\xe9\0\xac\x20", 16), QString::fromUtf8("[A]\r\n\xc3\xa9\xe2\x82\xac"),
+         TEncoding::Utf16Le},
+        {QByteArray("\xfe\xff\0[\0A\0]\0\xe9", 10), QString::fromUtf8("[A]\xc3\xa9"), TEncoding::Utf16Be},
+        {"\xff\xfe", "", TEncoding::Utf16Le},
+        {QByteArray("\xff\xfe\xff\xfex\0", 6), mark + "x", TEncoding::Utf16Le},
+        {QByteArray("\xff\xfe\x00\xd8", 4), QString(QChar(0xD800)), TEncoding::Utf16Le},
     };
     for (const auto& c : cases) {
         TEncoding encoding;
-        EXPECT_EQ(Decode(c.Bytes, &encoding), c.Text) << c.Bytes.toHex().toStdString();
+        EXPECT_EQ(DecodeProfile(c.Bytes, &encoding), c.Text) << c.Bytes.toHex().toStdString();
         EXPECT_EQ(encoding, c.Encoding) << c.Bytes.toHex().toStdString();
-        EXPECT_EQ(Encode(Decode(c.Bytes, &encoding), encoding), c.Bytes) << c.Bytes.toHex().toStdString();
+        EXPECT_EQ(Encode(DecodeProfile(c.Bytes, &encoding), encoding), c.Bytes) << c.Bytes.toHex().toStdString();
+        // Any other file is read as the bytes it is: the game reads no UTF-16.
+        const bool utf16 = c.Encoding == TEncoding::Utf16Le || c.Encoding == TEncoding::Utf16Be;
+        const QString asBytes = Decode(c.Bytes, &encoding);
+        EXPECT_EQ(Encode(asBytes, encoding), c.Bytes) << c.Bytes.toHex().toStdString();
+        EXPECT_FALSE(encoding == TEncoding::Utf16Le || encoding == TEncoding::Utf16Be) << c.Bytes.toHex().toStdString();
+        if (!utf16) {
+            EXPECT_EQ(Decode(c.Bytes), c.Text) << c.Bytes.toHex().toStdString();
+        }
     }
+    // The mark alone makes a profile file UTF-16, whatever its length: an odd last byte is a code
+    // unit completed by a NUL, kept as text, so a save that makes the length even reads the same.
+    TEncoding encoding;
+    EXPECT_EQ(DecodeProfile("\xff\xfe" "ABC", &encoding), QString(QChar(0x4241)) + QChar(0x43));
+    EXPECT_EQ(encoding, TEncoding::Utf16Le);
+    EXPECT_EQ(Encode(DecodeProfile("\xff\xfe" "ABC"), encoding), QByteArray("\xff\xfe" "ABC\0", 6));
+    EXPECT_EQ(DecodeProfile(QByteArray("\xff\xfe" "ABC\0", 6)), DecodeProfile("\xff\xfe" "ABC"));
+    EXPECT_EQ(DecodeProfile("\xfe\xff" "C", &encoding), QString(QChar(0x4300)));
+    EXPECT_EQ(encoding, TEncoding::Utf16Be);
 }
 
 TEST_F(FileSysTest, RewrittenLinesReadBackAsWritten)

@@ -294,6 +294,42 @@ TEST_F(IniFileTest, EachFileKeepsItsEncodingAndItsMarksOnEveryWrite)
     EXPECT_EQ(plain.ReadString("A", "c", ""), QString::fromUtf8("\xe2\x82\xac"));
 }
 
+// A store a Windows editor saved as "Unicode": UTF-16 after its mark, read as the profile
+// functions read it, the same keys as its UTF-8 twin; a write, single or in a batch, changes only
+// its own line and keeps the mark and the encoding, so every other byte stays.
+TEST_F(IniFileTest, AUtf16FileReadsAsItsUtf8TwinAndKeepsItsEncoding)
+{
+    const QString text = QString::fromUtf8("; my bots\r\n[Default]\r\nnumbot=2\r\n[Bot 1]\r\nnom=Caf\xc3\xa9\r\n"
+                                           "[Bot 2]\r\nnom=\xe2\x82\xac\r\n");
+    TIniFile twin(Write("twin.ini", text.toUtf8()));
+    for (const FileSys::TEncoding encoding : {FileSys::TEncoding::Utf16Le, FileSys::TEncoding::Utf16Be}) {
+        const bool little = encoding == FileSys::TEncoding::Utf16Le;
+        SCOPED_TRACE(little ? "UTF-16LE" : "UTF-16BE");
+        const QString name = little ? QStringLiteral("le.ini") : QStringLiteral("be.ini");
+        TIniFile store(Write(name, FileSys::Encode(text, encoding)));
+        EXPECT_EQ(store.ReadSections(), twin.ReadSections());
+        for (const QString& section : twin.ReadSections())
+            for (const QString& key : twin.ReadSectionKeys(section))
+                EXPECT_EQ(store.ReadString(section, key, "?"), twin.ReadString(section, key, "?"));
+        EXPECT_EQ(store.ReadInteger("Default", "numbot", 0), 2);
+
+        ASSERT_TRUE(store.WriteInteger("Default", "numbot", 3));
+        QString expected = QString(text).replace("numbot=2", "numbot=3");
+        EXPECT_EQ(Bytes(name), FileSys::Encode(expected, encoding));
+        EXPECT_TRUE(Bytes(name).startsWith(little ? "\xff\xfe" : "\xfe\xff"));
+
+        ASSERT_TRUE(store.BeginBatch());
+        ASSERT_TRUE(store.WriteString("Bot 2", "nom", QString::fromUtf8("Zo\xc3\xab")));
+        ASSERT_TRUE(store.WriteString("Bot 3", "nom", "New"));
+        ASSERT_TRUE(store.Commit());
+        expected.replace(QString::fromUtf8("nom=\xe2\x82\xac"), QString::fromUtf8("nom=Zo\xc3\xab"));
+        expected += "[Bot 3]\r\nnom=New\r\n";
+        EXPECT_EQ(Bytes(name), FileSys::Encode(expected, encoding));
+        TIniFile::FlushCache();
+        EXPECT_EQ(store.ReadString("Bot 2", "nom", ""), QString::fromUtf8("Zo\xc3\xab"));
+    }
+}
+
 TEST_F(IniFileTest, KeyNamesThatWouldReadAsSomethingElseAreRefused)
 {
     const QByteArray before = "[A]\r\nk=1\r\n";

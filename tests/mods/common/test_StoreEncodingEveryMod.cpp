@@ -1,5 +1,7 @@
 // The bot store as an editor or an earlier save leaves it, over every mod that registers a
-// window: a save with nothing changed gives the bytes of the save before it, whatever the
+// window: a store saved as UTF-16 with its mark ("Unicode" to a Windows editor) reads the same
+// bots as its UTF-8 twin and a save keeps it UTF-16, each byte of it what the twin's save gives
+// in UTF-8; and a save with nothing changed gives the bytes of the save before it, whatever the
 // store held (a byte of another code page among NULs, keys of no whole number, bots it lacks).
 #include "mods/common/ModTestEnv.h"
 #include "mods/common/EveryMod.h"
@@ -83,6 +85,30 @@ protected:
     TModRow& Row() const { return *ModTable::Find(GetParam()); }
     TModTestEnv Env;
 };
+
+TEST_P(StoreEncodingEveryMod, AUtf16StoreReadsAsItsUtf8TwinAndASaveKeepsItUtf16)
+{
+    const QString store = Store();
+    if (store.isEmpty())
+        GTEST_SKIP() << "keeps no bot store of its bots";
+    const QString text = TwinText();
+    WriteStore(store, text.toUtf8());
+    const QStringList twinBots = OpenAndSave();
+    const QString twinSaved = FileSys::DecodeProfile(TModTestEnv::Read(store));
+
+    for (const FileSys::TEncoding encoding : {FileSys::TEncoding::Utf16Le, FileSys::TEncoding::Utf16Be}) {
+        SCOPED_TRACE(encoding == FileSys::TEncoding::Utf16Le ? "UTF-16LE" : "UTF-16BE");
+        WriteStore(store, FileSys::Encode(text, encoding));
+        EXPECT_EQ(OpenAndSave(), twinBots);
+        const QByteArray saved = TModTestEnv::Read(store);
+        FileSys::TEncoding read = FileSys::TEncoding::Utf8;
+        EXPECT_EQ(FileSys::DecodeProfile(saved, &read), twinSaved);
+        EXPECT_EQ(read, encoding) << saved.left(16).toHex().toStdString();
+        auto again = Open();
+        ASSERT_TRUE(again);
+        EXPECT_EQ(Items(again->ListBot), twinBots);
+    }
+}
 
 TEST_P(StoreEncodingEveryMod, ASaveKeepsTheStoresCodePageAndASecondChangesNoByte)
 {
