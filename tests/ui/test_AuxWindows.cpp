@@ -686,9 +686,10 @@ TEST_F(PreviewTest, FollowsTheMovedModWindowAtItsOffset)
     EXPECT_TRUE(UInit::PreviewOpen);
     EXPECT_EQ(preview->pos(), QPoint(683, 72));
 
+    // A window manager may take its time to move the window: the preview follows when it does.
     rocket.move(300, 200);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(preview->pos(), QPoint(883, 222));
+    EXPECT_TRUE(WaitFor([&] { return preview->pos() == QPoint(883, 222); }))
+        << preview->pos().x() << "," << preview->pos().y();
 
     // Closed by the user: it stays where it was.
     preview->close();
