@@ -222,6 +222,13 @@ struct TCommitState {
 TCommitState g_commit;
 
 std::function<int(const QString&)> g_writeFault;
+TFaultAt g_faultAt = TFaultAt::Bytes;
+
+// The error number a test's fault gives the step at target, or 0.
+int FaultAt(TFaultAt at, const QString& target)
+{
+    return g_writeFault && g_faultAt == at ? g_writeFault(target) : 0;
+}
 
 bool CommitOpenHere()
 {
@@ -903,10 +910,14 @@ namespace {
 
 const QString kTempMark = QStringLiteral(".qorvane-");
 const QString kRecordTail = QStringLiteral(".inflight");
+// A temporary holds new bytes; a backup, the old file a commit replaces or deletes. The same
+// shape but for the tail: a killed run's leftovers of either kind are removed alike.
+const QString kTempTail = QStringLiteral(".tmp");
+const QString kBackupTail = QStringLiteral(".bak");
 
-QString TempNameFor(const QString& name, qint64 pid)
+QString TempNameFor(const QString& name, qint64 pid, const QString& tail = kTempTail)
 {
-    return QLatin1Char('.') + name + kTempMark + QString::number(pid) + QStringLiteral(".tmp");
+    return QLatin1Char('.') + name + kTempMark + QString::number(pid) + tail;
 }
 
 qint64 OwnPid()
@@ -1152,7 +1163,7 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
         ::fchmod(fd, mode);
     bool written = false;
     int writeErrno = 0;
-    if (const int fault = g_writeFault ? g_writeFault(p) : 0; fault != 0) {
+    if (const int fault = FaultAt(TFaultAt::Bytes, p); fault != 0) {
         // The disk fills up halfway through.
         WriteAll(fd, bytes.left(bytes.size() / 2));
         writeErrno = fault;
@@ -1176,8 +1187,9 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
         ForgetListing(folder);
         return true;
     }
-    if (::rename(tempName.constData(), TNativeName(p)) != 0) {
-        const int renameErrno = errno;
+    const int fault = FaultAt(TFaultAt::Rename, p);
+    if (fault != 0 || ::rename(tempName.constData(), TNativeName(p)) != 0) {
+        const int renameErrno = fault != 0 ? fault : errno;
         ::unlink(tempName.constData());
         done();
         return fail(QString::fromLocal8Bit(::strerror(renameErrno)));
@@ -1265,9 +1277,183 @@ bool DeferDeletion(const QString& resolved)
     return true;
 }
 
+#ifdef Q_OS_UNIX
+// A step of a commit made on the disk, undone (the latest first) when a later one fails: a file
+// put in place or one deleted, with the old file kept under Backup ("" when there was none).
+struct TCommitStep {
+    QString Target;
+    QString Backup;
+    bool Copied = false;   // the backup is a copy, not a link of the old file itself
+};
+
+QString NotWritten(const QString& target, int why)
+{
+    return QStringLiteral("Can't write %1: %2")
+        .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(::strerror(why)));
+}
+
+// Copies the file at from to a new file to (its bytes, mode and times), for a file system that
+// has no hard links; 0, or the error number, with no part of the copy left.
+int CopyOld(const QString& from, const QString& to, int linkErrno)
+{
+    // Not blocking: whatever lies at the target, the open must return.
+    const int in = ::open(TNativeName(from), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int why = S_ISDIR(st.st_mode) ? EISDIR : linkErrno;
+        ::close(in);
+        return why;
+    }
+    const QByteArray toName = QFile::encodeName(to);
+    const int out = ::open(toName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, st.st_mode & 07777);
+    if (out < 0) {
+        const int why = errno;
+        ::close(in);
+        return why;
+    }
+    int why = 0;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            why = n < 0 ? errno : 0;
+            break;
+        }
+        if (!WriteAll(out, QByteArray::fromRawData(buffer, qsizetype(n)))) {
+            why = errno;
+            break;
+        }
+    }
+    // Put back on a failure, the old file looks as it did.
+    ::fchmod(out, st.st_mode & 07777);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(out, times);
+    if (::close(out) != 0 && why == 0)
+        why = errno;
+    ::close(in);
+    if (why != 0)
+        ::unlink(toName.constData());
+    return why;
+}
+
+// Keeps the old file at target under backup before it is replaced, and sets *there to whether
+// there was one; 0, or the error number that stops the step.
+int KeepOld(const QString& target, TCommitStep& step, bool* there)
+{
+    const QByteArray backup = QFile::encodeName(step.Backup);
+    const TNativeName from(target);
+    int why = FaultAt(TFaultAt::Link, target);
+    // A name taken is one of an earlier run under the same pid.
+    if (why == 0 && (::link(from, backup.constData()) == 0 ||
+                     (errno == EEXIST && ::unlink(backup.constData()) == 0 && ::link(from, backup.constData()) == 0))) {
+        *there = true;
+        return 0;
+    }
+    why = why != 0 ? why : errno;
+    // A file system without hard links (vfat, NTFS: where many Half-Life folders lie) keeps
+    // a copy. A folder in the target's place refuses the link too, and then the copy.
+    if (why == EPERM || why == ENOTSUP || why == EOPNOTSUPP || why == EXDEV || why == EMLINK) {
+        step.Copied = true;
+        why = CopyOld(target, step.Backup, why);
+    }
+    *there = why != ENOENT;
+    return why == ENOENT ? 0 : why;
+}
+
+// Puts the temporary of f in place, its old file kept first; the message when it failed.
+QString PutInPlace(const TPendingFile& f, std::vector<TCommitStep>& done)
+{
+    TCommitStep step{f.Target(), f.Folder + QLatin1Char('/') + TempNameFor(f.Name, OwnPid(), kBackupTail)};
+    RecordFolder(f.Folder, step.Backup);
+    bool there = false;
+    int why = KeepOld(step.Target, step, &there);
+    if (why == 0)
+        why = FaultAt(TFaultAt::Rename, step.Target);
+    if (why == 0 && ::rename(QFile::encodeName(f.Temp).constData(), TNativeName(step.Target)) != 0)
+        why = errno;
+    if (why != 0 || !there) {
+        if (there)
+            ::unlink(QFile::encodeName(step.Backup).constData());
+        TemporaryDone(step.Backup);
+        step.Backup.clear();
+    }
+    if (why != 0)
+        return NotWritten(step.Target, why);
+    done.push_back(std::move(step));
+    return QString();
+}
+
+// Deletes the file of f by moving it to its backup name; the message when it failed.
+QString MoveAside(const TPendingFile& f, std::vector<TCommitStep>& done)
+{
+    const QString target = f.Target();
+    struct stat st {};
+    // Gone already, or a folder: nothing to delete (a deletion never takes a folder).
+    if (::lstat(TNativeName(target), &st) != 0 || S_ISDIR(st.st_mode))
+        return QString();
+    TCommitStep step{target, f.Folder + QLatin1Char('/') + TempNameFor(f.Name, OwnPid(), kBackupTail)};
+    RecordFolder(f.Folder, step.Backup);
+    int why = FaultAt(TFaultAt::Rename, target);
+    if (why == 0 && ::rename(TNativeName(target), QFile::encodeName(step.Backup).constData()) != 0)
+        why = errno;
+    if (why != 0) {
+        TemporaryDone(step.Backup);
+        if (why != ENOENT)
+            return QStringLiteral("Can't delete %1").arg(QDir::toNativeSeparators(target));
+        return QString();
+    }
+    done.push_back(std::move(step));
+    return QString();
+}
+
+// Undoes the steps made, the latest first: each old file back under its name, each new one
+// removed. "" when every one went back, otherwise what did not; a backup that could not go
+// back is kept (it holds the only old bytes), in flight, so this run's clean-ups leave it.
+QString UndoSteps(const std::vector<TCommitStep>& done)
+{
+    QString notBack;
+    for (auto it = done.crbegin(); it != done.crend(); ++it) {
+        const TNativeName target(it->Target);
+        int why = 0;
+        if (it->Backup.isEmpty()) {
+            if (::unlink(target) != 0 && errno != ENOENT)
+                why = errno;
+        } else {
+            const QByteArray backup = QFile::encodeName(it->Backup);
+            if (it->Copied) {
+                // A link is the old file, already on the disk; a copy's bytes must be there
+                // before its name replaces the new file, or a crash could leave neither.
+                const int fd = ::open(backup.constData(), O_RDONLY | O_CLOEXEC);
+                if (fd >= 0) {
+                    ::fsync(fd);
+                    ::close(fd);
+                }
+            }
+            if (::rename(backup.constData(), target) != 0)
+                why = errno;
+            else
+                TemporaryDone(it->Backup);
+        }
+        if (why == 0)
+            continue;
+        const QString shown = QDir::toNativeSeparators(it->Target);
+        const QString error = QString::fromLocal8Bit(::strerror(why));
+        notBack += it->Backup.isEmpty()
+                       ? QStringLiteral("; %1 could not be removed again (%2)").arg(shown, error)
+                       : QStringLiteral("; %1 could not be put back (%2): its old contents are in %3")
+                             .arg(shown, error, QDir::toNativeSeparators(it->Backup));
+    }
+    return notBack;
+}
+#endif
+
 // Ends the open commit: its temporaries renamed into place and its deletions made (commit), or
 // the temporaries and the empty folders it made removed. False, with the message, when a
-// temporary could not be renamed or a file not deleted.
+// temporary could not be renamed or a file not deleted: then what was done is undone.
 bool EndCommit(bool commit, QString* error)
 {
     std::vector<TPendingFile> files = std::move(g_commit.Files);
@@ -1277,37 +1463,31 @@ bool EndCommit(bool commit, QString* error)
     g_commit.Depth = 0;
     g_commit.Owner = std::thread::id();
 
-    bool ok = true;
+    QString failure;
     QSet<QString> folders;
+#ifdef Q_OS_UNIX
+    std::vector<TCommitStep> done;
     for (const TPendingFile& f : files) {
         folders.insert(f.Folder);
         if (f.Temp.isEmpty())
             continue;
-#ifdef Q_OS_UNIX
-        const QByteArray tempName = QFile::encodeName(f.Temp);
-        if (commit && ok && ::rename(tempName.constData(), TNativeName(f.Target())) != 0) {
-            const int renameErrno = errno;
-            ok = false;
-            if (error)
-                *error = QStringLiteral("Can't write %1: %2")
-                             .arg(QDir::toNativeSeparators(f.Target()), QString::fromLocal8Bit(::strerror(renameErrno)));
-        }
-        if (!commit || !ok)
-            ::unlink(tempName.constData());
-#endif
+        if (commit && failure.isEmpty())
+            failure = PutInPlace(f, done);
+        if (!commit || !failure.isEmpty())
+            ::unlink(QFile::encodeName(f.Temp).constData());
         TemporaryDone(f.Temp);
     }
     // The files of bots that left go only once every new file is in place.
-    for (const TPendingFile& f : files) {
-        if (!commit || !ok || !f.Deleted)
-            continue;
-        if (!QFile::remove(f.Target()) && IsKindOnDisk(f.Target(), false)) {
-            ok = false;
-            if (error)
-                *error = QStringLiteral("Can't delete %1").arg(QDir::toNativeSeparators(f.Target()));
-        }
-    }
-    if (!commit) {
+    for (const TPendingFile& f : files)
+        if (commit && failure.isEmpty() && f.Deleted)
+            failure = MoveAside(f, done);
+    if (!failure.isEmpty())
+        failure += UndoSteps(done);
+#endif
+    const bool ok = failure.isEmpty();
+    if (!ok && error)
+        *error = failure;
+    if (!commit || !ok) {
         for (auto it = made.crbegin(); it != made.crend(); ++it)
             QDir().rmdir(*it);   // only an empty one goes
     }
@@ -1318,6 +1498,16 @@ bool EndCommit(bool commit, QString* error)
 #endif
         ForgetListing(folder);
     }
+#ifdef Q_OS_UNIX
+    // The old files go once every change is on the disk; one a crash leaves behind is in the
+    // record, as a temporary is.
+    if (ok)
+        for (const TCommitStep& step : done)
+            if (!step.Backup.isEmpty()) {
+                ::unlink(QFile::encodeName(step.Backup).constData());
+                TemporaryDone(step.Backup);
+            }
+#endif
     ++g_changes;
     QMutexLocker lock(&g_listingLock);
     g_listings.clear();
@@ -1379,9 +1569,10 @@ TPending PendingChange(const QString& path, qint64* size, quint64* version)
     return f.Deleted ? TPending::Deleted : TPending::Written;
 }
 
-void SetWriteFault(std::function<int(const QString& target)> fault)
+void SetWriteFault(std::function<int(const QString& target)> fault, TFaultAt at)
 {
     g_writeFault = std::move(fault);
+    g_faultAt = at;
 }
 
 namespace {
@@ -1395,12 +1586,12 @@ QStringList FolderNames(const QString& dir)
 // are still there because they could not be removed.
 int RemoveStaleAmong(const QString& dir, const QStringList& names, qint64 ofPid = 0)
 {
-    // The pattern ".*.qorvane-<pid>.tmp" checked by hand, as QDir's filter checks it (letters
-    // in any case), and only a name that fits asked whether it is a folder: a name filter is a
-    // regular expression compiled for every listing.
-    const QString tail = QStringLiteral(".tmp");
+    // The patterns ".*.qorvane-<pid>.tmp" and ".*.qorvane-<pid>.bak" checked by hand, as
+    // QDir's filter checks them (letters in any case), and only a name that fits asked whether
+    // it is a folder: a name filter is a regular expression compiled for every listing.
     int kept = 0;
     for (const QString& name : names) {
+        const QString& tail = name.endsWith(kTempTail, Qt::CaseInsensitive) ? kTempTail : kBackupTail;
         if (name.size() < 1 + kTempMark.size() + tail.size() || !name.startsWith(QLatin1Char('.'))
             || !name.endsWith(tail, Qt::CaseInsensitive))
             continue;

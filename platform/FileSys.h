@@ -154,8 +154,11 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = n
 // sees what an earlier one in the same run wrote. Commit renames every temporary into place,
 // then makes the deletions and syncs the folders; a scope that ends without Commit removes the
 // temporaries, and the folders MakeDirs made in it that are still empty, so nothing has changed.
-// The crash record covers the temporaries until then: a kill leaves every file as it was or as
-// written, and the next start removes what is left. A scope opened inside another joins it: only
+// Each file replaced or deleted is first kept under a backup name beside it,
+// ".<name>.qorvane-<pid>.bak" (a hard link, or a copy where the file system has none), so a
+// Commit that fails partway puts every file back as it was. The crash record covers the
+// temporaries and backups until then: a kill leaves every file as it was or as written, and the
+// next start removes what is left. A scope opened inside another joins it: only
 // the outermost one commits or rolls back. (Where the system has no such rename, on Windows, the
 // writes go straight to their files.)
 class TCommit {
@@ -164,8 +167,10 @@ public:
     ~TCommit();
     TCommit(const TCommit&) = delete;
     TCommit& operator=(const TCommit&) = delete;
-    // False, with the message naming the file, when a temporary could not be put in place; the
-    // temporaries not yet renamed are removed then.
+    // False, with the message naming the file, when a temporary could not be put in place or a
+    // file not deleted: then every file is as it was before the scope, and the temporaries,
+    // the backups and the empty folders made are removed. A file that could not be put back is
+    // named in the message too, and its backup kept for the rest of the run.
     bool Commit(QString* error = nullptr);
 
 private:
@@ -181,8 +186,12 @@ TPending PendingChange(const QString& path, qint64* size = nullptr, quint64* ver
 
 // Tests stand in for a disk that fills up: fault(target) gives the error number a write of
 // the target (resolved, as the write names it) fails with once its temporary is begun (ENOSPC
-// for a full disk), or 0 to let it through. Pass {} to restore.
-void SetWriteFault(std::function<int(const QString& target)> fault);
+// for a full disk), or 0 to let it through. Pass {} to restore. With at, the fault strikes at
+// another step instead: the rename that puts a file in place or moves a deleted one aside
+// (Rename; at a commit's end, the target named as in the commit), or the hard link that keeps
+// a file before a commit replaces it (Link; EPERM stands for a file system without them).
+enum class TFaultAt { Bytes, Link, Rename };
+void SetWriteFault(std::function<int(const QString& target)> fault, TFaultAt at = TFaultAt::Bytes);
 
 // Whether a write of path would be let through: not a folder, not read-only, its folder (or the
 // nearest one that exists) writable. false with the message the write would give. A save of

@@ -85,6 +85,9 @@ const TTarget kTargets[] = {
     {"@Maps/cycle.txt", TTarget::Lines},
 };
 
+// The file of a bot that comes and goes: written in the odd rounds, deleted in the even ones.
+const char kLeaving[] = "cstrike/PODBot/leaving.cfg";
+
 class KillTrials : public ::testing::Test {
 protected:
     void SetUp() override
@@ -135,6 +138,10 @@ protected:
                     FileSys::CopyFile(source, Path(t));
                 }
             }
+            if (round % 2)
+                FileSys::WriteLines(game.Path(kLeaving), Body(kLeaving, round));
+            else
+                FileSys::DeleteFile(game.Path(kLeaving));
             TIniFile(program.Path("QOR.ini")).WriteString("Settings", "Round", QString::number(round));
             TRegistryKey(UInit::QorKeyPath, true).WriteString("Round", QString::number(round));
             if (commit)
@@ -153,16 +160,21 @@ void KillTrials::RunTrials(bool oneCommit)
     const QString registryFolder = QFileInfo(program.RegistryFile()).absolutePath();
     const QString source = program.Path("Maps/source.txt");
     int leftBehind = 0;   // trials whose kill left a temporary for the next start
+    int backups = 0;      // those whose kill came while a commit kept old files under backups
     int latestRound = 0;
     // Thirty trials at least, and more while none has yet shown a kill inside a write or a save
     // gone through: on a busy machine the child may barely have started when its kill comes.
     const int trials = 30;
     const QDeadlineTimer patience(PatientMs);
-    for (int trial = 0; trial < trials || ((leftBehind == 0 || latestRound == 0) && !patience.hasExpired());
+    for (int trial = 0;
+         trial < trials ||
+         ((leftBehind == 0 || latestRound == 0 || (oneCommit && backups == 0)) && !patience.hasExpired());
          ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         // The program folder lies beside registry.ini.
-        const QSet<QString> before = Names(registryFolder) | Names(game.Root()) | QSet<QString>{source};
+        const QString leaving = game.Path(kLeaving);
+        const QSet<QString> before =
+            Names(registryFolder) | Names(game.Root()) | QSet<QString>{source, leaving};
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         const pid_t child = ::fork();
@@ -187,14 +199,21 @@ void KillTrials::RunTrials(bool oneCommit)
                 ++leftBehind;
                 break;
             }
+        for (const QString& n : killed)
+            if (n.endsWith(".bak") && n.contains(".qorvane-")) {
+                ++backups;
+                break;
+            }
 
         TIniFile::FlushCache();
         UInit::LoadRegistrySettings();   // the next start
 
         QSet<QString> after = Names(registryFolder) | Names(game.Root());
         after.remove(source);
+        after.remove(leaving);
         QSet<QString> expected = before;
         expected.remove(source);
+        expected.remove(leaving);
         EXPECT_TRUE((after - expected).isEmpty())
             << "left behind: " << QStringList((after - expected).values()).join(", ").toStdString();
         EXPECT_TRUE((expected - after).isEmpty())
@@ -204,6 +223,9 @@ void KillTrials::RunTrials(bool oneCommit)
             EXPECT_TRUE(Whole(Path(t), Name(t), round)) << t.Rel;
             latestRound = std::max(latestRound, round);
         }
+        // Gone, or whole.
+        int round = 0;
+        EXPECT_TRUE(!QFileInfo::exists(leaving) || Whole(leaving, kLeaving, round));
         EXPECT_EQ(FileBytes(game.Path("cstrike/PODBot/botskill.cfg")), QByteArray("keep\r\n"));
         const TRegistryKey key(UInit::QorKeyPath, false);
         EXPECT_EQ(key.ReadString("HLPath"), game.Root());
@@ -214,9 +236,13 @@ void KillTrials::RunTrials(bool oneCommit)
         if (HasFailure())
             break;
     }
-    // The kills landed inside the writes, and the saves went on between them.
+    // The kills landed inside the writes, and the saves went on between them; a kill landed
+    // inside a commit's renames too.
     EXPECT_GT(leftBehind, 0);
     EXPECT_GT(latestRound, 0);
+    if (oneCommit) {
+        EXPECT_GT(backups, 0);
+    }
 }
 
 TEST_F(KillTrials, TheNextStartLeavesNoTemporaryAndEveryFileWhole)

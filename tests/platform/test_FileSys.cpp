@@ -3,10 +3,13 @@
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -488,8 +491,10 @@ TEST_F(FileSysTest, CopyAndDelete)
 }
 
 // A commit: its reads see its writes, the disk sees none of them until Commit, and a commit that
-// ends without it (or whose write failed, as on a full disk) leaves the tree as it was, with no
-// temporary and no folder it made.
+// ends without it (or whose write failed, as on a full disk), or whose Commit fails partway (a
+// target became a folder after three files were put in place, a deletion failed after every
+// file was), leaves the tree as it was, with no temporary, backup or folder it made; on a file
+// system without hard links too. A file that cannot be put back is named, its backup kept.
 TEST_F(FileSysTest, ACommitIsSeenByItsReadsAndLandsWholeOrNotAtAll)
 {
     const auto tree = [this] {
@@ -503,15 +508,28 @@ TEST_F(FileSysTest, ACommitIsSeenByItsReadsAndLandsWholeOrNotAtAll)
         names.sort();
         return names;
     };
-    for (const char* ending : {"commit", "no commit", "full disk"}) {
+    NoPermissionOverride enforced;
+    const QDateTime oldTime(QDate(2001, 2, 3), QTime(4, 5, 6, 789), QTimeZone::utc());
+    for (const char* ending : {"commit", "no commit", "full disk", "a target became a folder", "no hard links",
+                               "a deletion fails", "an undo fails"}) {
         SCOPED_TRACE(ending);
+        const QString e = QString::fromLatin1(ending);
         Make("cfg/old.cfg", "old");
         Make("cfg/gone.cfg", "bye");
+        QFile::setPermissions(P("cfg/old.cfg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile old(P("cfg/old.cfg"));
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite) && old.setFileTime(oldTime, QFileDevice::FileModificationTime));
+        old.close();
         QDir(P("bots")).removeRecursively();
         TIniFile::FlushCache();
         const QStringList before = tree();
-        const bool commit = QString::fromLatin1(ending) == "commit";
-        const bool full = QString::fromLatin1(ending) == "full disk";
+        const bool commit = e == "commit";
+        const bool full = e == "full disk";
+        const bool folder = e == "a target became a folder" || e == "no hard links";
+        const bool undoFails = e == "an undo fails";
+        if (undoFails && !enforced.Active())
+            continue;   // nothing here can make a folder refuse its owner
+        QString error;
         {
             TCommit scope;
             ASSERT_TRUE(WriteLines(P("cfg/old.cfg"), {"new"}));
@@ -539,9 +557,53 @@ TEST_F(FileSysTest, ACommitIsSeenByItsReadsAndLandsWholeOrNotAtAll)
             }
             if (commit) {
                 ASSERT_TRUE(scope.Commit());
+            } else if (folder || e == "a deletion fails" || undoFails) {
+                if (folder) {
+                    ASSERT_TRUE(QDir().mkpath(P("bots/store.ini")));
+                }
+                if (e == "no hard links")
+                    SetWriteFault([](const QString&) { return EPERM; }, TFaultAt::Link);
+                else if (!folder)
+                    SetWriteFault(
+                        [this, undoFails](const QString& target) {
+                            if (target != P("cfg/gone.cfg"))
+                                return 0;
+                            // The folder turns read-only: cfg/old.cfg cannot go back.
+                            if (undoFails)
+                                QFile::setPermissions(P("cfg"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                            return EBUSY;
+                        },
+                        TFaultAt::Rename);
+                EXPECT_FALSE(scope.Commit(&error));
+                SetWriteFault({});
             }
         }
         TIniFile::FlushCache();
+        if (undoFails) {
+            QFile::setPermissions(P("cfg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            const QString backup = P("cfg/.old.cfg.qorvane-") + QString::number(getpid()) + ".bak";
+            EXPECT_EQ(error, "Can't delete " + P("cfg/gone.cfg") + "; " + P("cfg/old.cfg") +
+                                 " could not be put back (Permission denied): its old contents are in " + backup);
+            EXPECT_EQ(Bytes("cfg/old.cfg"), "new\r\n");
+            EXPECT_EQ(FileBytes(backup), "old");
+            EXPECT_TRUE(QFile::remove(backup));
+            EXPECT_FALSE(QFile::exists(P("bots/sub/Bot.cfg")) || QFile::exists(P("bots/store.ini")));
+            continue;
+        }
+        if (folder) {
+            EXPECT_EQ(error, "Can't write " + P("bots/store.ini") + ": Is a directory");
+            // Nothing else is left in the folder the commit made.
+            EXPECT_TRUE(QDir().rmdir(P("bots/store.ini")) && QDir().rmdir(P("bots")));
+        }
+        if (e == "a deletion fails") {
+            EXPECT_EQ(error, "Can't delete " + P("cfg/gone.cfg"));
+        }
+        if (!commit) {
+            // Put back with its mode and time, a copy too.
+            EXPECT_EQ(QFile::permissions(P("cfg/old.cfg")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                              QFileDevice::ReadUser | QFileDevice::WriteUser);
+            EXPECT_EQ(QFileInfo(P("cfg/old.cfg")).lastModified().toUTC(), oldTime);
+        }
         if (commit) {
             EXPECT_EQ(Bytes("cfg/old.cfg"), "new\r\n");
             EXPECT_EQ(Bytes("bots/sub/Bot.cfg"), "b\r\n");

@@ -2,7 +2,8 @@
 // launch writes is made unwritable in turn (a folder in its place, read-only, its folder gone, one
 // there that cannot be read) and the launch is then refused with a message naming it, before any file changed and before the
 // game starts; a launch whose writer makes the missing folder itself goes on. A write that fails
-// midway (a full disk) at any of the files, and a game that cannot start, change no file either.
+// midway (a full disk) at any of the files, a rename that fails once the files before it are in
+// place, and a game that cannot start, change no file either.
 #include "mods/common/EveryModTree.h"
 
 #include "core/UQOR_Launch.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -282,10 +284,11 @@ QStringList WrittenByLaunch()
     return written;
 }
 
-// A write that fails midway (a full disk) leaves every file as it was, whichever file it is:
-// the launch is one commit. The message names the file, no temporary is left, the game is not
+// A write that fails midway (a full disk), or a rename that fails once the files before it are in
+// place (a read-only remount), leaves every file as it was, whichever file it is: the launch is
+// one commit. The message names the file, no temporary or backup is left, the game is not
 // started.
-TEST_P(AllOrNothingLaunch, AFullDiskAtAnyFileLeavesEveryFileAsItWas)
+TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItWas)
 {
     QStringList bots;
     {
@@ -308,24 +311,32 @@ TEST_P(AllOrNothingLaunch, AFullDiskAtAnyFileLeavesEveryFileAsItWas)
         written.removeAll(log);
         EXPECT_FALSE(written.isEmpty());
 
+        const struct {
+            FileSys::TFaultAt At;
+            int Errno;
+        } faults[] = {{FileSys::TFaultAt::Bytes, ENOSPC}, {FileSys::TFaultAt::Rename, EROFS}};
         for (const QString& file : std::as_const(written)) {
-            SCOPED_TRACE(file.toStdString());
-            RestoreTree(hl, hlBefore);
-            RestoreTree(env.Program.Root(), programBefore);
-            TIniFile::FlushCache();
-            env.Dialogs.Clear();
-            const size_t runs = env.HL.RecordedRuns().size();
-            FileSys::SetWriteFault([&file](const QString& target) { return QDir::cleanPath(target) == file ? ENOSPC : 0; });
-            const bool started = UQOR::LaunchHalfLife(nullptr);
-            FileSys::SetWriteFault({});
-            const QString shown = env.Dialogs.Texts(Dialogs::TKind::Error).join(QLatin1Char('|'));
-            EXPECT_FALSE(started);
-            EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file)) &&
-                        shown.contains(QStringLiteral("No space left on device")))
-                << shown.toStdString();
-            EXPECT_EQ(TreeOf(hl), hlBefore) << "a launch that failed midway changed the game's files";
-            EXPECT_EQ(TreeOf(env.Program.Root()), programBefore);
-            EXPECT_EQ(env.HL.RecordedRuns().size(), runs) << "a launch that failed midway started the game";
+            for (const auto& fault : faults) {
+                SCOPED_TRACE(file.toStdString() + ", " + std::strerror(fault.Errno));
+                RestoreTree(hl, hlBefore);
+                RestoreTree(env.Program.Root(), programBefore);
+                TIniFile::FlushCache();
+                env.Dialogs.Clear();
+                const size_t runs = env.HL.RecordedRuns().size();
+                FileSys::SetWriteFault(
+                    [&file, &fault](const QString& target) { return QDir::cleanPath(target) == file ? fault.Errno : 0; },
+                    fault.At);
+                const bool started = UQOR::LaunchHalfLife(nullptr);
+                FileSys::SetWriteFault({});
+                const QString shown = env.Dialogs.Texts(Dialogs::TKind::Error).join(QLatin1Char('|'));
+                EXPECT_FALSE(started);
+                EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file)) &&
+                            shown.contains(QString::fromLocal8Bit(std::strerror(fault.Errno))))
+                    << shown.toStdString();
+                EXPECT_EQ(TreeOf(hl), hlBefore) << "a launch that failed midway changed the game's files";
+                EXPECT_EQ(TreeOf(env.Program.Root()), programBefore);
+                EXPECT_EQ(env.HL.RecordedRuns().size(), runs) << "a launch that failed midway started the game";
+            }
         }
         RestoreTree(hl, hlBefore);
     }
