@@ -119,6 +119,34 @@ QVector<TModRow>& Rows()
     return rows;
 }
 
+namespace {
+QVector<TModModule>& ModuleList()
+{
+    static QVector<TModModule> modules;
+    return modules;
+}
+} // namespace
+
+void RegisterModule(const char* folder, void (*registration)())
+{
+    QVector<TModRow>& rows = Rows();
+    QVector<bool> filled;
+    for (const TModRow& row : rows)
+        filled << bool(row.Hooks.CreateWindow);
+    registration();
+    TModModule module{QString::fromLatin1(folder), QString()};
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (!filled[i] && rows[i].Hooks.CreateWindow)
+            module.Key = rows[i].Key;
+    ModuleList() << module;
+}
+
+const QVector<TModModule>& Modules()
+{
+    Rows();
+    return ModuleList();
+}
+
 TModRow* Find(const QString& key)
 {
     for (TModRow& row : Rows())

@@ -95,20 +95,7 @@ bool TModLogic::WriteLiblist(QString& error)
         error = QStringLiteral("Can't find ") + NativePath(ModDir());
         return false;
     }
-    const QString path = FileSys::JoinPath(ModDir(), QStringLiteral("liblist.gam"));
-    const QStringList lines = LaunchLiblistLines();
-    // The game reads each value up to the next double quote: a hand-edited Mods ini value that
-    // holds one would start the game with another library (or none).
-    for (const QString& line : lines) {
-        const qsizetype quotes = line.count(QLatin1Char('"'));
-        if (quotes != 0 && quotes != 2 && !line.trimmed().startsWith(QLatin1String("//"))) {
-            error = QStringLiteral("Can't write ") + NativePath(path) + QStringLiteral(": the line ") + line +
-                    QStringLiteral(" holds a double quote from ") + NativePath(ModsIniPath()) +
-                    QStringLiteral(", which the game would not read back.");
-            return false;
-        }
-    }
-    return ModWriters::WriteLiblist(ModDir(), lines, error);
+    return ModWriters::WriteLiblist(ModDir(), LaunchLiblistLines(), ModsIniPath(), error);
 }
 
 ModWriters::TPlaceholderTable TModLogic::Placeholders(const QString& skillKey) const
@@ -281,7 +268,7 @@ QList<FileSys::TWriteTarget> TModLogic::LaunchTargets() const
 
 QList<FileSys::TWriteTarget> TModLogic::LiblistTargets() const
 {
-    return {ModWriters::LiblistTarget(ModDir(), LaunchLiblistLines())};
+    return {ModWriters::LiblistTarget(ModDir(), LaunchLiblistLines(), ModsIniPath())};
 }
 
 QList<FileSys::TWriteTarget> TModLogic::BotCfgTargets() const

@@ -339,11 +339,29 @@ bool ReadsOldLiblist(const QString& folder, const QStringList& lines)
     return own < 0 || !HoldsLibrary(folder, lines[own]);
 }
 
+// The game reads each value up to the next double quote: a hand-edited Mods ini value that holds
+// one would start the game with another library (or none). Why the lines cannot be written, or "".
+QString LiblistQuoteFault(const QStringList& lines, const QString& modsIni)
+{
+    for (const QString& line : lines) {
+        const qsizetype quotes = line.count(QLatin1Char('"'));
+        if (quotes != 0 && quotes != 2 && !line.trimmed().startsWith(QLatin1String("//")))
+            return QStringLiteral("the line ") + line + QStringLiteral(" holds a double quote from ") +
+                   QDir::toNativeSeparators(modsIni) + QStringLiteral(", which the game would not read back");
+    }
+    return {};
+}
+
 } // namespace
 
-bool WriteLiblist(const QString& folder, QStringList lines, QString& error)
+bool WriteLiblist(const QString& folder, QStringList lines, const QString& modsIni, QString& error)
 {
     const QString path = FileSys::JoinPath(folder, QStringLiteral("liblist.gam"));
+    if (const QString fault = LiblistQuoteFault(lines, modsIni); !fault.isEmpty()) {
+        error = QStringLiteral("Can't write ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + fault +
+                QLatin1Char('.');
+        return false;
+    }
     if (ReadsOldLiblist(folder, lines) && FileSys::FileExists(path)) {
         QStringList old;
         QString why;
@@ -369,11 +387,12 @@ bool WriteLiblist(const QString& folder, QStringList lines, QString& error)
     return WriteFile(path, lines, error);
 }
 
-FileSys::TWriteTarget LiblistTarget(const QString& folder, const QStringList& lines)
+FileSys::TWriteTarget LiblistTarget(const QString& folder, const QStringList& lines, const QString& modsIni)
 {
     // WriteLiblist needs the folder, and makes none.
     return {.Path = FileSys::JoinPath(folder, QStringLiteral("liblist.gam")),
             .MakesFolders = false,
+            .Refused = LiblistQuoteFault(lines, modsIni),
             .ReadFirst = ReadsOldLiblist(folder, lines)};
 }
 

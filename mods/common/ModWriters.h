@@ -166,10 +166,13 @@ QStringList Liblist(const TLiblist& liblist, const QString& dll);
 // the old file's line that names a library the folder holds (found without regard to case) is
 // written in its place; where lines carry none, the old file's first one is kept after the
 // gamedll line. Never more than one. False with a message naming the file when the old file is
-// there, must be read and cannot be, or when the new one cannot be written.
-bool WriteLiblist(const QString& folder, QStringList lines, QString& error);
-// liblist.gam as WriteLiblist treats it, for the checks before a launch's first write.
-FileSys::TWriteTarget LiblistTarget(const QString& folder, const QStringList& lines);
+// there, must be read and cannot be, or when the new one cannot be written; and, before anything
+// is read or written, when a line holds a stray double quote, which came from the Mods ini at
+// modsIni (named in the message).
+bool WriteLiblist(const QString& folder, QStringList lines, const QString& modsIni, QString& error);
+// liblist.gam as WriteLiblist treats it, for the checks before a launch's first write: refused
+// where WriteLiblist would refuse its lines.
+FileSys::TWriteTarget LiblistTarget(const QString& folder, const QStringList& lines, const QString& modsIni);
 
 // The bot file's skeleton before the bot lines: "# " + template, the pause line, an empty
 // line, "botskill <skill>", a line of one blank. Mods that write only parts of it build their

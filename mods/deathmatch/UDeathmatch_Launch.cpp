@@ -127,7 +127,7 @@ bool TDeathmatch::WriteLaunchFiles(const TIniFile& mods, QString& error)
                 Shown(ModsIniPath()) + QStringLiteral(": liblist.gam would name no game library.");
         return false;
     }
-    return ModWriters::WriteLiblist(gameDir, ValveLiblist(dll), error);
+    return ModWriters::WriteLiblist(gameDir, ValveLiblist(dll), ModsIniPath(), error);
 }
 
 ModWriters::TPlaceholderTable TDeathmatch::Placeholders(const QString& skillKey) const
@@ -292,7 +292,8 @@ QList<FileSys::TWriteTarget> TDeathmatch::LaunchTargets() const
         targets.append({FileSys::JoinPath(gameDir, QStringLiteral("mapcycle.txt")), false});
     if (mods.ReadString(UInit::SelectedBot, QStringLiteral("game"), QString()).trimmed() == QStringLiteral("valve"))
         targets.append(ModWriters::LiblistTarget(
-            gameDir, ValveLiblist(mods.ReadString(UInit::SelectedBot, QStringLiteral("dll"), QString()).trimmed())));
+            gameDir, ValveLiblist(mods.ReadString(UInit::SelectedBot, QStringLiteral("dll"), QString()).trimmed()),
+            ModsIniPath()));
     if (IsBot("Rho-Bot")) {
         const TIniFile store(BotsIniPath());
         return targets + RhoBot::Targets(botDir, ShownBotNames(store, SpawnBots(store)));

@@ -145,6 +145,31 @@ inline void ReadyToLaunch(TModTestEnv& env, const TModRow& row, const QString& b
     TIniFile::FlushCache();
 }
 
+// What a window asks of the tree before it applies, beyond the shared one: each of maps (added
+// here) with the bot's waypoint file where its bot program plays only maps that have one
+// (Firearms, Global Warfare), and Sci-hunt's bot definition file, without which its bot file
+// field stays empty and Apply is refused.
+inline void AddApplyNeeds(TModTestEnv& env, TModRow& row, const QStringList& maps)
+{
+    const QString bot = UInit::SelectedBot;
+    QString required, waypoints;
+    if (std::unique_ptr<TModWindow> w = OpenWindow(row)) {
+        required = w->Logic().State.RequiredWaypointExt;
+        waypoints = w->Logic().WaypointFolderPath();
+    }
+    // The window read the bot's section: the bot is chosen again, its messages forgotten.
+    UInit::SelectedBot = bot;
+    env.Dialogs.Clear();
+    for (const QString& map : maps) {
+        env.HL.AddMap(FolderOf(row), map);
+        if (!required.isEmpty())
+            env.HL.AddFile(QDir(env.HL.Root()).relativeFilePath(QDir(waypoints).filePath(map + required)), "wp");
+    }
+    if (row.Key == QLatin1String("Scihunt"))
+        env.HL.AddFile(FolderOf(row) + QStringLiteral("/botfiles/bots.cfg"), "bot1 Alpha scientist 1 2 3\r\n");
+    TIniFile::FlushCache();
+}
+
 // Every file below the program and game folders with its bytes, by its path below them: some
 // mods keep their bots in their own files (bot.cfg, .bot files) rather than in the bot store.
 inline QMap<QString, QByteArray> FilesOf(const TModTestEnv& env)

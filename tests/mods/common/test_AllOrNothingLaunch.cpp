@@ -268,6 +268,46 @@ TEST_P(AllOrNothingLaunch, AGameThatCannotStartWritesNothing)
     }
 }
 
+// The game reads a liblist.gam value up to the next double quote: a library name in the Mods ini
+// that holds one is refused before any file is written, by every mod that writes liblist.gam
+// from it; a mod that does not write the name goes on.
+TEST_P(AllOrNothingLaunch, ALibraryNameWithADoubleQuoteIsRefusedBeforeAnyIsWritten)
+{
+    QStringList bots;
+    {
+        TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
+        bots = OfferedBots(Row());
+    }
+    for (const QString& bot : std::as_const(bots)) {
+        SCOPED_TRACE(bot.toStdString());
+        TModTestEnv env(GetParam(), FolderOf(Row()), QString());
+        Build(env, bot);
+        TIniFile mods(UInit::ModsIniPath(Row().ListKey));
+        const QString section = bot.isEmpty() ? UInit::SelectedBot : bot;
+        const QString dll = mods.ReadString(section, QStringLiteral("dll"), QString());
+        if (dll.isEmpty())
+            continue;
+        ASSERT_TRUE(mods.WriteString(section, QStringLiteral("dll"), QStringLiteral("dlls/bad\"name.dll")));
+        TIniFile::FlushCache();
+        const QString liblist = env.HL.Path(FolderOf(Row()) + QStringLiteral("/liblist.gam"));
+        const QMap<QString, QByteArray> hlBefore = TreeOf(env.HL.Root());
+
+        const bool started = UQOR::LaunchHalfLife(nullptr);
+        const QString shown = env.Dialogs.Texts(Dialogs::TKind::Error).join(QLatin1Char('|'));
+        if (started) {
+            // liblist.gam was left alone or written whole, without the name.
+            EXPECT_TRUE(env.HL.WaitForRuns(1, 30000));
+            EXPECT_FALSE(QString::fromLatin1(TModTestEnv::Read(liblist)).contains(QLatin1String("bad")));
+        } else {
+            EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(liblist)) && shown.contains(QLatin1String("double quote")) &&
+                        shown.contains(QLatin1String("Nothing was written: the game is not started.")))
+                << shown.toStdString();
+            EXPECT_EQ(TreeOf(env.HL.Root()), hlBefore) << "a refused launch changed the game's files";
+            EXPECT_TRUE(env.HL.RecordedRuns().empty());
+        }
+    }
+}
+
 // Every file the launch writes, as the write names it (resolved, without ".." steps).
 QStringList WrittenByLaunch()
 {
@@ -347,11 +387,6 @@ TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItW
 // the message naming the file.
 TEST_P(AllOrNothingLaunch, AnApplyThatFailsMidwayLeavesEveryFileAsItWas)
 {
-    // Their windows refuse an Apply in the shared tree: Firearms and Global Warfare offer only
-    // maps with the bot's waypoint files, Sci-hunt wants a bot configuration file chosen.
-    if (GetParam() == QLatin1String("Firearms") || GetParam() == QLatin1String("GlobalWarfare") ||
-        GetParam() == QLatin1String("Scihunt"))
-        GTEST_SKIP() << "the shared tree does not let this window apply";
     QStringList bots;
     {
         TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
@@ -361,13 +396,14 @@ TEST_P(AllOrNothingLaunch, AnApplyThatFailsMidwayLeavesEveryFileAsItWas)
         SCOPED_TRACE(bot.toStdString());
         TModTestEnv env(GetParam(), FolderOf(Row()), QString());
         Build(env, bot);
+        // A second map, so that the cycle changes.
+        AddApplyNeeds(env, Row(), {QStringLiteral("contract_map"), QStringLiteral("second_map")});
         const QString hl = env.HL.Root();
         const QMap<QString, QByteArray> hlBefore = TreeOf(hl);
         const QMap<QString, QByteArray> programBefore = TreeOf(env.Program.Root());
 
         // The window as a user leaves it before Apply: every map in the cycle (one more than it
-        // held, so the cycle changes), a bot to play.
-        env.HL.AddMap(FolderOf(Row()), QStringLiteral("second_map"));
+        // held), a bot to play.
         const auto open = [&] {
             std::unique_ptr<TModWindow> w = OpenWindow(Row());
             if (w && w->MapCycle)
