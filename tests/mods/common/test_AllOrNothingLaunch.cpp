@@ -76,6 +76,13 @@ class AllOrNothingLaunch : public ::testing::TestWithParam<QString> {
 protected:
     TModRow& Row() const { return *ModTable::Find(GetParam()); }
 
+    // The bot programs the mod offers, read from the Mods file where the program folder lies.
+    QStringList Bots() const
+    {
+        TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
+        return OfferedBots(Row());
+    }
+
     // The mod with bot installed, two bots to play, a spawn key to bind, a config.cfg to bind it
     // in and a listenserver.cfg that sets a cvar the program manages.
     void Build(TModTestEnv& env, const QString& bot)
@@ -129,12 +136,7 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
                         : QString();
          }},
     };
-    QStringList bots;
-    {
-        // The Mods file read where the program folder lies.
-        TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
-        bots = OfferedBots(Row());
-    }
+    const QStringList bots = Bots();
     for (const QString& bot : std::as_const(bots)) {
         SCOPED_TRACE(bot.toStdString());
         TModTestEnv env(GetParam(), FolderOf(Row()), QString());
@@ -216,11 +218,7 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
 // wine on the PATH, hl.exe gone since the program started, a dedicated server without hlds.exe.
 TEST_P(AllOrNothingLaunch, AGameThatCannotStartWritesNothing)
 {
-    QStringList bots;
-    {
-        TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
-        bots = OfferedBots(Row());
-    }
+    const QStringList bots = Bots();
     const QByteArray oldPath = qgetenv("PATH");
     QTemporaryDir noWine;
     const QString wineHint = QStringLiteral(
@@ -273,11 +271,7 @@ TEST_P(AllOrNothingLaunch, AGameThatCannotStartWritesNothing)
 // from it; a mod that does not write the name goes on.
 TEST_P(AllOrNothingLaunch, ALibraryNameWithADoubleQuoteIsRefusedBeforeAnyIsWritten)
 {
-    QStringList bots;
-    {
-        TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
-        bots = OfferedBots(Row());
-    }
+    const QStringList bots = Bots();
     for (const QString& bot : std::as_const(bots)) {
         SCOPED_TRACE(bot.toStdString());
         TModTestEnv env(GetParam(), FolderOf(Row()), QString());
@@ -330,11 +324,7 @@ QStringList WrittenByLaunch()
 // started.
 TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItWas)
 {
-    QStringList bots;
-    {
-        TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
-        bots = OfferedBots(Row());
-    }
+    const QStringList bots = Bots();
     for (const QString& bot : std::as_const(bots)) {
         SCOPED_TRACE(bot.toStdString());
         TModTestEnv env(GetParam(), FolderOf(Row()), QString());
@@ -387,11 +377,7 @@ TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItW
 // the message naming the file.
 TEST_P(AllOrNothingLaunch, AnApplyThatFailsMidwayLeavesEveryFileAsItWas)
 {
-    QStringList bots;
-    {
-        TModTestEnv probe(GetParam(), FolderOf(Row()), QString());
-        bots = OfferedBots(Row());
-    }
+    const QStringList bots = Bots();
     for (const QString& bot : std::as_const(bots)) {
         SCOPED_TRACE(bot.toStdString());
         TModTestEnv env(GetParam(), FolderOf(Row()), QString());
