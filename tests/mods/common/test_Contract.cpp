@@ -549,10 +549,7 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
              for (const TCvarRow& row : std::as_const(cvars))
                  if (row.Read == TCvarRead::Number && !row.Control.isEmpty())
                      lines += '"' + row.Cvar.toLatin1() + "\"\t\t\"" + garbage + "\"\r\n";
-             // What the mods that list only maps with a waypoint and Sci-hunt's bot file need for
-             // a save to go on.
-             for (const char* file : {"/maps/contract_map.wpt", "/wpfiles/contract_map.jrf", "/botfiles/bots.cfg"})
-                 env->HL.AddFile(FolderOf(Row()) + QLatin1String(file));
+             AddApplyNeeds(*env, Row(), {QStringLiteral("contract_map")});
              return !lines.isEmpty() &&
                     !env->HL.AddFile(FolderOf(Row()) + QLatin1Char('/') + FileSys::NormalizeSeparators(gameCfg), lines)
                          .isEmpty();
