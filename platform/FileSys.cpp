@@ -1364,11 +1364,19 @@ int KeepOld(const QString& target, TCommitStep& step, bool* there)
     return why == ENOENT ? 0 : why;
 }
 
-// Puts the temporary of f in place, its old file kept first; the message when it failed.
-QString PutInPlace(const TPendingFile& f, std::vector<TCommitStep>& done)
+// The step that changes the file of f, with the backup name its old file is kept under, which
+// the crash record names before the backup is made.
+TCommitStep BackupStep(const TPendingFile& f)
 {
     TCommitStep step{f.Target(), f.Folder + QLatin1Char('/') + TempNameFor(f.Name, OwnPid(), kBackupTail)};
     RecordFolder(f.Folder, step.Backup);
+    return step;
+}
+
+// Puts the temporary of f in place, its old file kept first; the message when it failed.
+QString PutInPlace(const TPendingFile& f, std::vector<TCommitStep>& done)
+{
+    TCommitStep step = BackupStep(f);
     bool there = false;
     int why = KeepOld(step.Target, step, &there);
     if (why == 0)
@@ -1395,8 +1403,7 @@ QString MoveAside(const TPendingFile& f, std::vector<TCommitStep>& done)
     // Gone already, or a folder: nothing to delete (a deletion never takes a folder).
     if (::lstat(TNativeName(target), &st) != 0 || S_ISDIR(st.st_mode))
         return QString();
-    TCommitStep step{target, f.Folder + QLatin1Char('/') + TempNameFor(f.Name, OwnPid(), kBackupTail)};
-    RecordFolder(f.Folder, step.Backup);
+    TCommitStep step = BackupStep(f);
     int why = FaultAt(TFaultAt::Rename, target);
     if (why == 0 && ::rename(TNativeName(target), QFile::encodeName(step.Backup).constData()) != 0)
         why = errno;

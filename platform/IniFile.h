@@ -7,8 +7,8 @@
 // A file is read as the Windows profile functions read it (UTF-16 with a byte-order mark as
 // Unicode text) and keeps the encoding it was read in: a write that the file's single-byte code
 // page cannot hold, or that would make the rest of the file read differently, is refused
-// (LastError says why) rather than changing other bytes. Key names that would not read back as the same key
-// ("a=b", ";x", "[x") are refused too.
+// (LastError says why) rather than changing other bytes. Key names that would not read back as
+// the same key ("a=b", ";x", "[x") are refused too.
 // Parsed files are cached by path and revalidated by size and modification time, so reading a
 // thousand sections key by key parses the file once.
 #include <QString>

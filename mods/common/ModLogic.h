@@ -441,8 +441,8 @@ public:
     QStringList BotEntry(const TBotFileContext& c, const QString& templ, const ModWriters::TPlaceholderTable& table,
                          const ModWriters::TFillOptions& options, int n) const;
     // [Bot n] of the store as the window reads and shows it, with no window open: the name by
-    // the name rule among the store's bots (StoreNames), the model matched to the mod's models, the skill within the slider's
-    // 0..maxSkill, and every slot of BotStoreRows by its row.
+    // the name rule among the store's bots (StoreNames), the model matched to the mod's models,
+    // the skill within the slider's 0..maxSkill, and every slot of BotStoreRows by its row.
     TBot StoredBot(const TIniFile& store, int n, const QString& skillKey, int maxSkill) const;
     // The models the mod's chooser lists, read without a window (none known: empty).
     virtual QStringList ChooserModels() const;

@@ -282,9 +282,7 @@ namespace {
 
 const QLatin1String kLinuxKey("gamedll_linux");
 
-// A liblist.gam line's key as the engine matches it (without regard to case); a comment line's
-// is "//".
-// Where the key of a trimmed line ends.
+// Where the key of a trimmed liblist.gam line ends.
 qsizetype KeyEnd(const QString& trimmed)
 {
     static const QRegularExpression keyEnd(QStringLiteral("[\\s\"]"));
@@ -292,6 +290,7 @@ qsizetype KeyEnd(const QString& trimmed)
     return end < 0 ? trimmed.size() : end;
 }
 
+// A line's key as the engine matches it (without regard to case); a comment line's is "//".
 QString LiblistKey(const QString& line)
 {
     const QString t = line.trimmed();

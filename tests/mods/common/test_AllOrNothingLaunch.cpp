@@ -72,6 +72,36 @@ void RestoreTree(const QString& root, const QMap<QString, QByteArray>& tree)
     }
 }
 
+// The game's and the program's folders as a round starts from them.
+struct TTrees {
+    explicit TTrees(const TModTestEnv& env) : HL(TreeOf(env.HL.Root())), Program(TreeOf(env.Program.Root())) {}
+    // Both folders put back, the profile cache and the messages forgotten.
+    void Restore(TModTestEnv& env) const
+    {
+        RestoreTree(env.HL.Root(), HL);
+        RestoreTree(env.Program.Root(), Program);
+        TIniFile::FlushCache();
+        env.Dialogs.Clear();
+    }
+    QMap<QString, QByteArray> HL;
+    QMap<QString, QByteArray> Program;
+};
+
+// Every file act writes, as the write names it (resolved, without ".." steps).
+QStringList WrittenBy(const std::function<void()>& act)
+{
+    QStringList written;
+    FileSys::SetWriteFault([&written](const QString& target) {
+        const QString path = QDir::cleanPath(target);
+        if (!written.contains(path))
+            written << path;
+        return 0;
+    });
+    act();
+    FileSys::SetWriteFault({});
+    return written;
+}
+
 class AllOrNothingLaunch : public ::testing::TestWithParam<QString> {
 protected:
     TModRow& Row() const { return *ModTable::Find(GetParam()); }
@@ -142,8 +172,7 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
         TModTestEnv env(GetParam(), FolderOf(Row()), QString());
         Build(env, bot);
         const QString hl = env.HL.Root();
-        const QMap<QString, QByteArray> hlBefore = TreeOf(hl);
-        const QMap<QString, QByteArray> programBefore = TreeOf(env.Program.Root());
+        const TTrees before(env);
 
         // The launch as it goes: the files it writes are the targets.
         ASSERT_TRUE(UQOR::LaunchHalfLife(nullptr)) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
@@ -151,7 +180,7 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
         QStringList written;
         const QMap<QString, QByteArray> launched = TreeOf(hl);
         for (auto it = launched.cbegin(); it != launched.cend(); ++it)
-            if (it.value() != kFolder && hlBefore.value(it.key()) != it.value())
+            if (it.value() != kFolder && before.HL.value(it.key()) != it.value())
                 written << it.key();
         // At least the filter's: listenserver.cfg sets a cvar the program manages.
         EXPECT_TRUE(written.contains(FolderOf(Row()) + QStringLiteral("/listenserver.cfg")))
@@ -159,13 +188,10 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
 
         for (const QString& rel : std::as_const(written)) {
             const QString path = hl + QLatin1Char('/') + rel;
-            const bool existed = hlBefore.contains(rel);
+            const bool existed = before.HL.contains(rel);
             for (const TDamage& damage : damages) {
                 SCOPED_TRACE(rel.toStdString() + ", " + damage.Name);
-                RestoreTree(hl, hlBefore);
-                RestoreTree(env.Program.Root(), programBefore);
-                TIniFile::FlushCache();
-                env.Dialogs.Clear();
+                before.Restore(env);
                 const size_t runs = env.HL.RecordedRuns().size();
                 std::unique_ptr<NoPermissionOverride> noOverride;
                 if (damage.Permission) {
@@ -210,7 +236,7 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
                 }
             }
         }
-        RestoreTree(hl, hlBefore);
+        RestoreTree(hl, before.HL);
     }
 }
 
@@ -248,8 +274,7 @@ TEST_P(AllOrNothingLaunch, AGameThatCannotStartWritesNothing)
                 QFile::remove(env.HL.Path(QStringLiteral("hl.exe")));
             if (c.Dedicated)
                 UInit::DedicatedSetting = QStringLiteral("O");
-            const QMap<QString, QByteArray> hlBefore = TreeOf(env.HL.Root());
-            const QMap<QString, QByteArray> programBefore = TreeOf(env.Program.Root());
+            const TTrees before(env);
 
             qputenv("PATH", noWine.path().toLocal8Bit());
             const bool started = UQOR::LaunchHalfLife(nullptr);
@@ -259,8 +284,8 @@ TEST_P(AllOrNothingLaunch, AGameThatCannotStartWritesNothing)
             EXPECT_EQ(env.Dialogs.Texts(Dialogs::TKind::Error),
                       QStringList{c.Said.contains(QLatin1String("%1")) ? c.Said.arg(QDir::toNativeSeparators(env.HL.Root()))
                                                                        : c.Said});
-            EXPECT_EQ(TreeOf(env.HL.Root()), hlBefore) << "a launch that cannot start the game changed its files";
-            EXPECT_EQ(TreeOf(env.Program.Root()), programBefore);
+            EXPECT_EQ(TreeOf(env.HL.Root()), before.HL) << "a launch that cannot start the game changed its files";
+            EXPECT_EQ(TreeOf(env.Program.Root()), before.Program);
             EXPECT_TRUE(env.HL.RecordedRuns().empty());
         }
     }
@@ -302,22 +327,6 @@ TEST_P(AllOrNothingLaunch, ALibraryNameWithADoubleQuoteIsRefusedBeforeAnyIsWritt
     }
 }
 
-// Every file the launch writes, as the write names it (resolved, without ".." steps).
-QStringList WrittenByLaunch()
-{
-    QStringList written;
-    FileSys::SetWriteFault([&written](const QString& target) {
-        const QString path = QDir::cleanPath(target);
-        if (!written.contains(path))
-            written << path;
-        return 0;
-    });
-    const bool started = UQOR::LaunchHalfLife(nullptr);
-    FileSys::SetWriteFault({});
-    EXPECT_TRUE(started);
-    return written;
-}
-
 // A write that fails midway (a full disk), or a rename that fails once the files before it are in
 // place (a read-only remount), leaves every file as it was, whichever file it is: the launch is
 // one commit. The message names the file, no temporary or backup is left, the game is not
@@ -330,11 +339,10 @@ TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItW
         TModTestEnv env(GetParam(), FolderOf(Row()), QString());
         Build(env, bot);
         const QString hl = env.HL.Root();
-        const QMap<QString, QByteArray> hlBefore = TreeOf(hl);
-        const QMap<QString, QByteArray> programBefore = TreeOf(env.Program.Root());
+        const TTrees before(env);
         const QString log = QDir::cleanPath(env.Program.Path(QStringLiteral("log.txt")));
 
-        QStringList written = WrittenByLaunch();
+        QStringList written = WrittenBy([] { EXPECT_TRUE(UQOR::LaunchHalfLife(nullptr)); });
         ASSERT_TRUE(env.HL.WaitForRuns(1, 30000));
         // The record of the command line is written once the game's files are in place, and a
         // failure there only warns.
@@ -348,10 +356,7 @@ TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItW
         for (const QString& file : std::as_const(written)) {
             for (const auto& fault : faults) {
                 SCOPED_TRACE(file.toStdString() + ", " + std::strerror(fault.Errno));
-                RestoreTree(hl, hlBefore);
-                RestoreTree(env.Program.Root(), programBefore);
-                TIniFile::FlushCache();
-                env.Dialogs.Clear();
+                before.Restore(env);
                 const size_t runs = env.HL.RecordedRuns().size();
                 FileSys::SetWriteFault(
                     [&file, &fault](const QString& target) { return QDir::cleanPath(target) == file ? fault.Errno : 0; },
@@ -363,12 +368,12 @@ TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItW
                 EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file)) &&
                             shown.contains(QString::fromLocal8Bit(std::strerror(fault.Errno))))
                     << shown.toStdString();
-                EXPECT_EQ(TreeOf(hl), hlBefore) << "a launch that failed midway changed the game's files";
-                EXPECT_EQ(TreeOf(env.Program.Root()), programBefore);
+                EXPECT_EQ(TreeOf(hl), before.HL) << "a launch that failed midway changed the game's files";
+                EXPECT_EQ(TreeOf(env.Program.Root()), before.Program);
                 EXPECT_EQ(env.HL.RecordedRuns().size(), runs) << "a launch that failed midway started the game";
             }
         }
-        RestoreTree(hl, hlBefore);
+        RestoreTree(hl, before.HL);
     }
 }
 
@@ -385,8 +390,8 @@ TEST_P(AllOrNothingLaunch, AnApplyThatFailsMidwayLeavesEveryFileAsItWas)
         // A second map, so that the cycle changes.
         AddApplyNeeds(env, Row(), {QStringLiteral("contract_map"), QStringLiteral("second_map")});
         const QString hl = env.HL.Root();
-        const QMap<QString, QByteArray> hlBefore = TreeOf(hl);
-        const QMap<QString, QByteArray> programBefore = TreeOf(env.Program.Root());
+        const TTrees before(env);
+        QStringList written;
 
         // The window as a user leaves it before Apply: every map in the cycle (one more than it
         // held), a bot to play.
@@ -398,27 +403,17 @@ TEST_P(AllOrNothingLaunch, AnApplyThatFailsMidwayLeavesEveryFileAsItWas)
                 w->SBCreeBotClick(false);
             return w;
         };
-        QStringList written;
         {
             std::unique_ptr<TModWindow> w = open();
             ASSERT_TRUE(w);
-            FileSys::SetWriteFault([&written](const QString& target) {
-                const QString path = QDir::cleanPath(target);
-                if (!written.contains(path))
-                    written << path;
-                return 0;
-            });
-            w->BApplyConfClick();
-            FileSys::SetWriteFault({});
+            written = WrittenBy([&w] { w->BApplyConfClick(); });
             ASSERT_TRUE(w->ClosedByButtons()) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
         }
         EXPECT_FALSE(written.isEmpty());
 
         for (const QString& file : std::as_const(written)) {
             SCOPED_TRACE(file.toStdString());
-            RestoreTree(hl, hlBefore);
-            RestoreTree(env.Program.Root(), programBefore);
-            TIniFile::FlushCache();
+            before.Restore(env);
             UInit::SelectedBot = bot;
             std::unique_ptr<TModWindow> w = open();
             ASSERT_TRUE(w);
@@ -436,7 +431,7 @@ TEST_P(AllOrNothingLaunch, AnApplyThatFailsMidwayLeavesEveryFileAsItWas)
             EXPECT_EQ(TreeOf(hl), hlOpen) << "a save that failed midway changed the game's files";
             EXPECT_EQ(TreeOf(env.Program.Root()), programOpen) << "a save that failed midway changed the program's files";
         }
-        RestoreTree(hl, hlBefore);
+        RestoreTree(hl, before.HL);
     }
 }
 

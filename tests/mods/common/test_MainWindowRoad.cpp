@@ -1,7 +1,7 @@
 // The mods of one bot program end to end, one table: from the main window's button through the
 // real window's controls, Apply and Launch, every written file compared byte for byte. The
 // listen server's own settings in listenserver.cfg may not undo the mod's, and are commented out.
-#include "mods/common/ModTestEnv.h"
+#include "mods/common/FromMain.h"
 
 #include "mods/common/ModWindow.h"
 
@@ -76,6 +76,18 @@ void ExpectFiles(const TModTestEnv& env, const QMap<QString, QByteArray>& files)
         EXPECT_EQ(Read(env, it.key()), it.value()) << it.key().toStdString();
 }
 
+// Botm's and Dragon Mod Z's bots: two made, the second named Rex (two bots of one name are
+// refused) at skill 4, with the second character.
+void TwoBotsTheSecondRex(TModWindow& w)
+{
+    w.SBCreeBot->click();
+    w.SBCreeBot->click();
+    w.botname->clear();
+    TModTestEnv::Type(w.botname, QStringLiteral("Rex"));
+    w.Botskill->setValue(4);
+    w.SpeedButton13->click();
+}
+
 class MainWindowRoad : public ::testing::TestWithParam<TRoadCase> {};
 
 TEST_P(MainWindowRoad, PickEditApplyAndLaunch)
@@ -91,48 +103,31 @@ TEST_P(MainWindowRoad, PickEditApplyAndLaunch)
     for (auto it = c.Files.cbegin(); it != c.Files.cend(); ++it)
         env.HL.AddFile(folder + QLatin1Char('/') + it.key(), it.value());
     env.Program.AddFile(QString::fromLatin1(c.Store), c.StoreBefore);
-    env.Program.SetRegistry(UInit::QorKeyPath, QStringLiteral("AppPath"), env.Program.Root());
-    env.Program.SetRegistry(UInit::QorKeyPath, QStringLiteral("HLPath"), env.HL.Root());
 
-    TMain main;
-    main.FormActivate();
     // The bot program's library in the mod folder shows the button; the selector lists the
     // data file's bots.
-    EXPECT_FALSE(main.ModButton(QString::fromLatin1(c.Key))->isHidden());
-    main.ModButtonClick(QString::fromLatin1(c.Key));
-    QComboBox* bots = main.BotSelector();
-    ASSERT_EQ(bots->count(), 1);
-    ASSERT_EQ(bots->itemText(0), QString::fromLatin1(c.Bot));
-    bots->setCurrentIndex(0);
+    TFromMain road(env);
+    ASSERT_TRUE(road.Pick(QString::fromLatin1(c.Key), QString::fromLatin1(c.Bot)));
+    ASSERT_EQ(road.Main->BotSelector()->count(), 1);
 
-    bool edited = false;
-    TMain::SetModalRunner([&](QDialog& dialog) {
-        auto* w = qobject_cast<TModWindow*>(&dialog);
-        if (!w)
-            return dialog.exec();
+    const bool edited = road.Edit([&](TModWindow& w) {
         if (c.OpensAt) {
-            EXPECT_EQ(w->pos(), main.pos() + *c.OpensAt);
+            EXPECT_EQ(w.pos(), road.Main->pos() + *c.OpensAt);
         }
-        w->FormActivate();
-        c.Edit(dialog);
-        w->BApplyConf->click();
-        edited = w->ClosedByButtons();
-        return dialog.result();
+        c.Edit(w);
+        w.BApplyConf->click();
     });
-    main.SB_EditConfClick();
-    TMain::SetModalRunner({});
-    ASSERT_TRUE(edited) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(edited) << road.Shown().toStdString();
     ExpectFiles(env, c.Applied);
     if (c.AfterApply)
         c.AfterApply(env);
 
     env.HL.AddFile(folder + QStringLiteral("/listenserver.cfg"), c.ListenServer);
-    main.SB_HLClick();
-    ASSERT_TRUE(env.HL.WaitForRuns(1)) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
-    const FakeHalfLife::TRun run = env.HL.RecordedRuns().front();
-    EXPECT_EQ(run.Args.mid(0, 3), (QStringList{QStringLiteral("-console"), QStringLiteral("-game"),
-                                               QString::fromLatin1(c.GameDir)}));
-    EXPECT_EQ(run.Args.last(), QString::fromLatin1(c.StartMap));
+    const QStringList args = road.Launch();
+    ASSERT_FALSE(args.isEmpty()) << road.Shown().toStdString();
+    EXPECT_EQ(args.mid(0, 3), (QStringList{QStringLiteral("-console"), QStringLiteral("-game"),
+                                           QString::fromLatin1(c.GameDir)}));
+    EXPECT_EQ(args.last(), QString::fromLatin1(c.StartMap));
     ExpectFiles(env, c.Launched);
     if (c.AfterLaunch)
         c.AfterLaunch(env);
@@ -172,12 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(UBotm::Logic().State.Modified, 1);
                 w->BO_autocrosshair->click();
                 w->spawnbot->stepBy(1);
-                w->SBCreeBot->click();
-                w->SBCreeBot->click();
-                w->botname->clear();
-                TModTestEnv::Type(w->botname, QStringLiteral("Rex"));   // two bots of one name are refused
-                w->Botskill->setValue(4);
-                w->SpeedButton13->click();   // the second bot takes the second character
+                TwoBotsTheSecondRex(*w);
                 w->AddAllMapClick();
             },
             {{"game.cfg", Crlf({"\"mp_teamlist\"\t\t\"\"", "\"mp_fraglimit\"\t\t\"25.00000\"",
@@ -225,12 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(UDragonmodz::Logic().State.Modified, 1);
                 w->DZ_Flashlight->click();
                 w->spawnbot->stepBy(1);
-                w->SBCreeBot->click();
-                w->SBCreeBot->click();
-                w->botname->clear();
-                TModTestEnv::Type(w->botname, QStringLiteral("Rex"));   // two bots of one name are refused
-                w->Botskill->setValue(4);
-                w->SpeedButton13->click();   // the second bot takes the second character
+                TwoBotsTheSecondRex(*w);
                 w->AddAllMapsClick();
             },
             {{"game.cfg", Crlf({"\"mp_teamlist\"\t\t\"\"", "\"mp_fraglimit\"\t\t\"25.00000\"",
