@@ -335,7 +335,9 @@ TEST(ScihuntBotsFile, LinesReadAsRecords)
         {"bot5 Igor", true, {"Igor", "gordon", "0", "0", "0"}},
         {"bot6 \"Bad;Name\" barney 1 2", true, {"BadName", "barney", "0", "2", "1"}},
         {"bot7", false, {}},
-        {"bot8 \"\" barney 1 2", false, {}},
+        // A name of nothing a name keeps is left for the file's reader to make one.
+        {"bot8 \"\" barney 1 2", true, {"", "barney", "0", "2", "1"}},
+        {"bot9  barney 1 2", true, {"", "barney", "0", "2", "1"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Line);
