@@ -606,6 +606,24 @@ TEST_F(ScihuntTest, EveryEditMarksTheSettingsModifiedAndEveryPageShowsItsCaption
     EXPECT_FALSE(TModTestEnv::Exists(File("game.cfg")));
 }
 
+// A jumbot.cfg last saved in edit mode keeps its lines: a save out of edit mode turns the waypoint
+// editor's switches off where they stand, and one in edit mode turns them on again.
+TEST_F(ScihuntTest, TheEditModeSwitchesOfAFileFollowTheWindow)
+{
+    const QString cfg = Env.HL.AddFile(kFolder + QStringLiteral("/botfiles/jumbot.cfg"),
+                                       Crlf({"map sh_a", "wp_edit 1; wp_vis 1 // editing", "alias mine \"say hi\""}));
+    auto w = Open();
+    ASSERT_TRUE(w->Logic().SaveConf()) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(TModTestEnv::Read(cfg).startsWith(
+        Crlf({"map sh_a", "wp_edit 0; wp_vis 0 // editing", "alias mine \"say hi\""})))
+        << TModTestEnv::Read(cfg).constData();
+    w->SH_WayMode->click();
+    ASSERT_TRUE(w->Logic().SaveConf()) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(TModTestEnv::Read(cfg).startsWith(
+        Crlf({"map sh_a", "wp_edit 1; wp_vis 1 // editing", "alias mine \"say hi\""})))
+        << TModTestEnv::Read(cfg).constData();
+}
+
 // Restore Default resets the settings but reads the mod's own bots, chat and arsenal files again
 // (they are the mod's, not defaults); Restore Config reads every file again.
 TEST_F(ScihuntTest, RestoreDefaultKeepsTheModsOwnFilesAndRestoreConfigReadsThemAgain)
