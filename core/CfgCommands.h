@@ -46,11 +46,28 @@ QList<TText> Split(const TText& line);
 template <class TText>
 QList<TText> Tokens(const TText& command, int limit = MaxTokens);
 
+// Where a word of a command lies: [Start, End) holds it with its double quotes, if any.
+struct TWordSpan {
+    qsizetype Start = 0;
+    qsizetype End = 0;
+};
+// The places of the words Tokens gives, in order.
+QList<TWordSpan> WordSpans(const QString& command, int limit = MaxTokens);
+
 // The lines of a file's text as the engine reads them: split at LF, a CR before it dropped.
 QStringList Lines(const QString& text);
 
 // What a command sets: its first word and the word after it ("" when there is none). name is ""
 // for a command of no words (a comment, blanks).
 void NameAndValue(const QString& command, QString& name, QString& value);
+
+// The line with every command named name (case-sensitively) that sets another value than value
+// made to set it: its name and old value replaced by name, a blank and value, while what stands
+// before and after them (blanks, a comment) and every other command of the line stay as they
+// were, byte for byte. A command that sets value already stays as it is. value is written as
+// given (quoted where it must be). found, when given, is set when the line holds a command of
+// that name that it renews or that sets value already; a command the engine's length limit cuts
+// (or would cut with the new value) is left as it is and not counted.
+QString WithValue(const QString& line, const QString& name, const QString& value, bool* found = nullptr);
 
 } // namespace CfgCommands

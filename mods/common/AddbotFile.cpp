@@ -1,10 +1,12 @@
 #include "mods/common/AddbotFile.h"
 
+#include "mods/common/BotFiles.h"
 #include "mods/common/BotReaders.h"
 #include "mods/common/ModWriters.h"
 #include "platform/FileSys.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace AddbotFile {
@@ -43,6 +45,14 @@ QString CleanName(const QString& name, const TFormat& format)
     if (kept.isEmpty())
         kept = QStringLiteral("NewBot");
     return ModWriters::CleanBotName(kept, format.EngineTokens);
+}
+
+// Whether a name read keeps anything a name holds once the mod's refused characters are gone.
+bool KeepsAName(const QString& name, const TFormat& format)
+{
+    return std::any_of(name.cbegin(), name.cend(), [&format](QChar c) {
+        return !format.ForbiddenNameChars.contains(c) && ModWriters::IsBotNameChar(c, format.EngineTokens);
+    });
 }
 
 QString ReadSkill(const QString& text, const TFormat& format)
@@ -115,16 +125,32 @@ TContents ReadLines(const QStringList& lines, const TFormat& format)
 {
     TContents contents;
     int counter = 1;
+    QStringList names;
+    QStringList asReadNames;
     for (const QString& line : lines) {
         QString skill;
         QString asRead;
         if (IsAddbotLine(line)) {
-            contents.Bots.append(ParseAddbotLine(line, format, counter, &asRead));
-            if (!asRead.isEmpty() && asRead != contents.Bots.last()[0])
-                contents.Renamed.append({asRead, contents.Bots.last()[0]});
+            TBot bot = ParseAddbotLine(line, format, counter, &asRead);
+            if (!asRead.isEmpty() && !KeepsAName(asRead, format)) {
+                // A name of nothing a name keeps ("" between quotes, refused bytes) names the
+                // bot nowhere: it takes a name of its own below, as the file's other bots do.
+                bot[0].clear();
+                // A quoted name is noted as what stands between its quotes.
+                if (asRead.size() >= 2 && asRead.startsWith(QLatin1Char('"')) && asRead.endsWith(QLatin1Char('"')))
+                    asRead = asRead.mid(1, asRead.size() - 2);
+            } else if (!asRead.isEmpty() && asRead != bot[0]) {
+                contents.Renamed.append({asRead, bot[0]});
+            }
+            contents.Bots.append(bot);
+            names << bot[0];
+            asReadNames << asRead;
         } else if (IsBotSkillLine(line, skill))
             contents.BotSkill = skill;
     }
+    BotFiles::NameTheUnnamed(names, asReadNames, &contents.Renamed);
+    for (qsizetype i = 0; i < contents.Bots.size(); ++i)
+        contents.Bots[i][0] = names[i];
     return contents;
 }
 

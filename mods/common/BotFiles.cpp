@@ -89,6 +89,22 @@ QString FreeName(const QString& name, const QStringList& taken)
     }
 }
 
+void NameTheUnnamed(QStringList& names, const QStringList& asRead, QVector<QPair<QString, QString>>* renamed)
+{
+    QStringList taken;
+    for (const QString& name : std::as_const(names))
+        if (!name.isEmpty())
+            taken << name;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (!names[i].isEmpty())
+            continue;
+        names[i] = FreeName(QStringLiteral("NewBot"), taken);
+        taken << names[i];
+        if (renamed)
+            renamed->append({asRead.value(i), names[i]});
+    }
+}
+
 QString DuplicateMessage(const QString& name, const QString& fileKind)
 {
     return QStringLiteral("Two bots are named \"") + name +

@@ -3,8 +3,10 @@
 // name gives, the check that no two bots share one file, and the replacement of the folder's
 // files so that a failed save loses nothing (the new files first, then only the files of the
 // bots that are gone). Also the check every mod makes that no two bots share a name.
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace BotFiles {
 
@@ -34,6 +36,14 @@ QString SameNameMessage(const QStringList& names);
 // name with the lowest number from 2 that is ("NewBot2"), name cut so the whole keeps the name
 // limit (ModWriters::MaxBotNameBytes). An empty name is made from "NewBot".
 QString FreeName(const QString& name, const QStringList& taken);
+
+// A list of bots read by hand-edited names, where "" stands for a bot the list names nowhere (an
+// empty or blank name, or one of nothing a name keeps): each such bot takes, in the list's
+// order, a name of the program's making (FreeName of "NewBot") that no other bot of the list
+// holds, so it is shown, saved and played under a name of its own, never dropped. renamed, when
+// given, gets each made name with the name as read (asRead[i]).
+void NameTheUnnamed(QStringList& names, const QStringList& asRead = {},
+                    QVector<QPair<QString, QString>>* renamed = nullptr);
 
 // The error shown for two bots that would share one file ("a .bot file", "its bot-info file").
 QString DuplicateMessage(const QString& name, const QString& fileKind);

@@ -1,15 +1,17 @@
 #include "mods/common/Jumbot.h"
 
+#include "core/CfgCommands.h"
 #include "core/UInit.h"
-#include "core/UQOR.h"
 #include "mods/common/ModCvars.h"
 #include "mods/common/ModWindow.h"
+#include "mods/common/ModWriters.h"
 #include "platform/FileSys.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <algorithm>
-#include <QRegularExpression>
+#include <QDir>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -299,24 +301,47 @@ bool ApplyCommand(TModWindow& w, const QString& prefix, const QString& name, con
     return known;
 }
 
+bool ReadLines(const QString& path, QStringList& lines, FileSys::TEncoding& encoding, QString& error)
+{
+    lines.clear();
+    error.clear();
+    encoding = FileSys::TEncoding::Utf8;
+    const QString file = FileSys::Resolve(path);
+    if (!FileSys::FileExists(file))
+        return false;
+    QByteArray bytes;
+    QString why;
+    if (!FileSys::ReadBytes(file, bytes, &why)) {
+        error = why.isEmpty() ? QStringLiteral("Can't read ") + QDir::toNativeSeparators(file) + QStringLiteral(".")
+                              : why + QStringLiteral(".");
+        return false;
+    }
+    lines = CfgCommands::Lines(FileSys::Decode(bytes, &encoding));
+    return true;
+}
+
 bool ReadFile(TModWindow& w, const QString& prefix, const QString& path, const TCommandTable& table,
               QString* firstMap)
 {
     QStringList lines;
-    if (!FileSys::ReadLines(path, lines))
+    FileSys::TEncoding encoding;
+    QString error;
+    if (!ReadLines(path, lines, encoding, error))
         return false;
     // The controls that follow a check box are set once, after the file: they depend only on
     // the boxes' final state, and setting them after every box's line went through the whole
     // table each time.
     bool dependentsDue = false;
     for (const QString& line : std::as_const(lines)) {
-        QString name;
-        QString value;
-        UQOR::SplitCvarLine(line, name, value);
-        if (firstMap && name == QStringLiteral("map"))
-            *firstMap = value.trimmed();
-        else if (!name.isEmpty())
-            ApplyValue(w, prefix, name, value, table, dependentsDue);
+        for (const QString& command : CfgCommands::Split(line)) {
+            QString name;
+            QString value;
+            CfgCommands::NameAndValue(command, name, value);
+            if (firstMap && name == QStringLiteral("map"))
+                *firstMap = value.trimmed();
+            else if (!name.isEmpty())
+                ApplyValue(w, prefix, name, value, table, dependentsDue);
+        }
     }
     if (dependentsDue)
         ApplyDependents(w, prefix, table);
@@ -376,36 +401,83 @@ QStringList FileLines(const TModWindow& w, const QString& prefix, const QString&
     return lines;
 }
 
+namespace {
+
+// A line of the writer's ("name value") as the command it sets: its name and its value as written.
+bool SetCommand(const QString& line, QString& name, QString& value)
+{
+    const QList<CfgCommands::TWordSpan> words = CfgCommands::WordSpans(line, 1);
+    if (words.isEmpty())
+        return false;
+    name = line.mid(words.first().Start, words.first().End - words.first().Start);
+    value = line.mid(words.first().End + 1);
+    return true;
+}
+
+// Each command of renewed given its value in every line; found collects the names some line holds.
+QStringList Renewed(QStringList lines, const QVector<std::pair<QString, QString>>& renewed, QSet<QString>* found)
+{
+    for (QString& line : lines) {
+        for (const auto& [name, value] : renewed) {
+            bool holds = false;
+            line = CfgCommands::WithValue(line, name, value, &holds);
+            if (holds && found)
+                found->insert(name);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+QStringList MergeLines(const QStringList& old, const QStringList& fresh, const QStringList& renewOnly)
+{
+    if (old.isEmpty())
+        return fresh;
+    // "echo" only shows a text: the user's own echo lines are theirs, and the writer's is added
+    // only when no line holds it.
+    const QString echo = QStringLiteral("echo");
+    QVector<std::pair<QString, QString>> renewed;
+    for (const QString& line : fresh + renewOnly) {
+        QString name, value;
+        if (SetCommand(line, name, value) && name != echo)
+            renewed.append({name, value});
+    }
+    QSet<QString> found;
+    QStringList lines = Renewed(old, renewed, &found);
+    QSet<QString> held;
+    for (const QString& line : old)
+        held.insert(line.trimmed());
+    for (const QString& line : fresh) {
+        QString name, value;
+        if (!SetCommand(line, name, value))
+            continue;
+        if (name == echo ? !held.contains(line.trimmed()) : !found.contains(name)) {
+            lines << line;
+            found.insert(name);
+        }
+    }
+    return lines;
+}
+
+bool SaveFile(const QString& path, const QStringList& fresh, QString& error, const QStringList& renewOnly)
+{
+    QStringList old;
+    FileSys::TEncoding encoding;
+    if (!ReadLines(path, old, encoding, error) && !error.isEmpty())
+        return false;
+    return ModWriters::WriteFile(path, MergeLines(old, fresh, renewOnly), error, encoding);
+}
+
 QStringList PatchLines(const QStringList& lines, const TPatch& patch)
 {
-    const std::pair<QString, QString> renewed[] = {
-        {QStringLiteral("map"), patch.Map},
-        {QStringLiteral("bot_random"), patch.BotRandom},
-        {QStringLiteral("bot_num"), patch.BotNum},
-        {QStringLiteral("spawndelay"), patch.SpawnDelay},
-        {QStringLiteral("bot_skill"), patch.BotSkill},
-    };
-    static const QRegularExpression blank(QStringLiteral("\\s"));
-    QStringList out;
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        // Jumbot runs the file as console commands: what decides is the command word, so a
-        // note that mentions a map keeps its text.
-        const QString word = trimmed.startsWith(QStringLiteral("//"))
-                                 ? QString()
-                                 : trimmed.section(blank, 0, 0);
-        bool replaced = false;
-        for (const auto& [command, value] : renewed) {
-            if (word == command) {
-                out << command + QLatin1Char(' ') + value;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced)
-            out << line;
-    }
-    return out;
+    return Renewed(lines,
+                   {{QStringLiteral("map"), patch.Map},
+                    {QStringLiteral("bot_random"), patch.BotRandom},
+                    {QStringLiteral("bot_num"), patch.BotNum},
+                    {QStringLiteral("spawndelay"), patch.SpawnDelay},
+                    {QStringLiteral("bot_skill"), patch.BotSkill}},
+                   nullptr);
 }
 
 TNumberEdit* AddNumberFields(TModWindow& w, QWidget* box, const QString& prefix, const QString& fovStem)

@@ -6,7 +6,11 @@
 // controls are named otherwise copies the table and changes the stems.
 //
 // File form: one command per line, the name, one blank and the value; CR LF; lines starting
-// with "//" are comments.
+// with "//" are comments. The engine runs the file, so it is read as the engine reads any .cfg
+// (CfgCommands): a line may hold several commands, and the last of a name is the one that holds.
+// A save renews the commands of the file it finds in place and keeps the user's own.
+#include "platform/FileSys.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -71,8 +75,11 @@ bool ApplyCommand(TModWindow& w, const QString& prefix, const QString& name, con
                   const TCommandTable& table = Commands());
 // The dependent controls enabled (or, for the trip-mine slider, shown) as their boxes say.
 void ApplyDependents(TModWindow& w, const QString& prefix, const TCommandTable& table = Commands());
+// A file's lines as the engine reads them (only LF ends one) and the encoding to write them
+// back in. False when it is not there (error "") or cannot be read (error names it).
+bool ReadLines(const QString& path, QStringList& lines, FileSys::TEncoding& encoding, QString& error);
 // Reads the file into the window; false when it does not exist or cannot be read (the window
-// keeps what it shows). The value of the file's "map" line goes to firstMap when given.
+// keeps what it shows). The value of the file's "map" command goes to firstMap when given.
 bool ReadFile(TModWindow& w, const QString& prefix, const QString& path,
               const TCommandTable& table = Commands(), QString* firstMap = nullptr);
 // The whole file as the window would write it: the head lines, the table, then TailLines() or
@@ -81,6 +88,16 @@ QStringList FileLines(const TModWindow& w, const QString& prefix, const QString&
                       const TCommandTable& table = Commands());
 QStringList FileLines(const TModWindow& w, const QString& prefix, const QString& firstMap,
                       const TCommandTable& table, const QStringList& tail);
+// The lines a save leaves in a file that held old: fresh (FileLines) when it held none;
+// otherwise old with each command fresh sets (and each of renewOnly, which a save writes only
+// where the file has it) renewed in place wherever the engine finds it (CfgCommands::WithValue),
+// and the lines of fresh that set what old lacks added at its end. Every other command and line
+// of old stays byte for byte.
+QStringList MergeLines(const QStringList& old, const QStringList& fresh, const QStringList& renewOnly = {});
+// A save of the file at path: fresh merged into what it holds (MergeLines), written back in
+// its encoding. False with a message naming the file in error; the file then stays as it was.
+bool SaveFile(const QString& path, const QStringList& fresh, QString& error, const QStringList& renewOnly = {});
+
 // A file name as a FileInFolder edit holds it: the bare name of a value read (no folder part,
 // not "." or ".."), or "" when nothing of it is a file name.
 QString BareFileName(const QString& value);
@@ -97,9 +114,9 @@ TNumberEdit* AddNumberFields(TModWindow& w, QWidget* box, const QString& prefix,
 // mine's "<Prefix>_LabelTrip". pageStep is what a page key moves a slider by.
 void AddWeaponSliders(TModWindow& w, QWidget* page, const QString& prefix, int pageStep);
 
-// The launch's renewal of the lines the bot store keeps. A line whose first word is one of the
-// five commands (a comment line never is) is replaced by that command with the given value;
-// every other line stays as it was.
+// The launch's renewal of the commands the bot store keeps: each of the five commands, wherever
+// the engine finds it (a comment never holds one), takes the given value; every other command
+// and line stays as it was.
 struct TPatch {
     QString Map;
     QString BotRandom;

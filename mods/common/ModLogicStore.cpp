@@ -177,12 +177,7 @@ QStringList TModLogic::StoreNames(const TIniFile& store, int count, QVector<QPai
         taken << names[i];
     }
     // The names made last, so that none takes a name a later bot of the store holds.
-    for (int i = 0; i < count; ++i) {
-        if (read[i].Named)
-            continue;
-        names[i] = BotFiles::FreeName(plain, taken);
-        taken << names[i];
-    }
+    BotFiles::NameTheUnnamed(names);
     // A bot the store names nowhere is not named to the user; every name the store holds that
     // now reads otherwise is.
     for (int i = 0; renamed && i < count; ++i)

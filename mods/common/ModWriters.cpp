@@ -533,12 +533,12 @@ bool RewriteConfigLines(const QString& path, const std::function<bool(const QStr
     }, error);
 }
 
-bool WriteFile(const QString& path, const QStringList& lines, QString& error)
+bool WriteFile(const QString& path, const QStringList& lines, QString& error, FileSys::TEncoding encoding)
 {
     FileSys::TOutFile& out = UInit::OutFile;
     if (out.IsOpen())
         out.Discard();
-    if (!out.Rewrite(path)) {
+    if (!out.Rewrite(path, encoding)) {
         error = QStringLiteral("Can't write ") + QDir::toNativeSeparators(path) + QStringLiteral(".");
         return false;
     }

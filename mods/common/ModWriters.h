@@ -202,9 +202,11 @@ QString BindWaitsNote(const QString& path);
 bool RewriteConfigLines(const QString& path, const std::function<bool(const QString&)>& drop,
                         const QStringList& append, QString& error);
 
-// Writes lines to path through UInit::OutFile (CR LF, atomically). False with a message naming
-// the file in error; the file then keeps its old contents.
-bool WriteFile(const QString& path, const QStringList& lines, QString& error);
+// Writes lines to path through UInit::OutFile (CR LF, atomically), in encoding (that of the file
+// a rewrite read). False with a message naming the file in error; the file then keeps its old
+// contents.
+bool WriteFile(const QString& path, const QStringList& lines, QString& error,
+               FileSys::TEncoding encoding = FileSys::TEncoding::Utf8);
 // A bot program's file: as WriteFile, with LF line ends where its reader strips LF alone.
 bool WriteBotFile(const QString& path, const QStringList& lines, const BotReaders::TProfile& reader,
                   QString& error);

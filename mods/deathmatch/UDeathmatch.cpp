@@ -472,8 +472,8 @@ bool TDeathmatch::WriteJumbotCfg(QString& error)
         return true;
     const QString dir = ModDir();
     const QString first = w->MapCycle->count() > 0 ? w->MapCycle->item(0)->text() : QString();
-    if (!ModWriters::WriteFile(FileSys::JoinPath(dir, kJumbotCfg),
-                               Jumbot::FileLines(*w, QStringLiteral("DM"), first), error))
+    if (!Jumbot::SaveFile(FileSys::JoinPath(dir, kJumbotCfg), Jumbot::FileLines(*w, QStringLiteral("DM"), first),
+                          error))
         return false;
     for (const auto& [memo, file] : {std::pair{w->DM_orders, kOrders}, std::pair{w->DM_Moron, kMorons}}) {
         // An empty memo of a file that is not there yet creates nothing.

@@ -322,14 +322,10 @@ bool TDeathmatch::PatchJumbotCfg(QString& error)
     if (!BotFolders(mods, botDir, gameDir, error))
         return false;
     const QString path = FileSys::Resolve(FileSys::JoinPath(botDir, QStringLiteral("jumbot.cfg")));
-    if (!FileSys::FileExists(path))
-        return true;
     QStringList lines;
-    QString why;
-    if (!FileSys::ReadLines(path, lines, nullptr, &why)) {
-        error = QStringLiteral("Can't read ") + Shown(path) + (why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why);
-        return false;
-    }
+    FileSys::TEncoding encoding;
+    if (!Jumbot::ReadLines(path, lines, encoding, error))
+        return error.isEmpty();
     TIniFile store(BotsIniPath());
     store.BeginBatch();   // read once, not once a key: Apply has often saved it a moment ago
     const QString maxSkill = mods.ReadString(UInit::SelectedBot, QStringLiteral("maxskill"), QStringLiteral("5"));
@@ -341,7 +337,7 @@ bool TDeathmatch::PatchJumbotCfg(QString& error)
     patch.BotNum = QString::number(ok ? qBound(0, spawn, TModLogic::MostBots()) : 1);
     patch.SpawnDelay = StoredNumber(store, QStringLiteral("spawndelay"), "2");
     patch.BotSkill = StoredNumber(store, QStringLiteral("skill") + maxSkill, "0");
-    return ModWriters::WriteFile(path, Jumbot::PatchLines(lines, patch), error);
+    return ModWriters::WriteFile(path, Jumbot::PatchLines(lines, patch), error, encoding);
 }
 
 bool TDeathmatch::WriteRhobotCfg(QString& error)

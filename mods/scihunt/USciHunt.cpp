@@ -4,6 +4,7 @@
 #include "core/UInit.h"
 #include "core/UQOR.h"
 #include "core/UQOR_Settings.h"
+#include "mods/common/BotFiles.h"
 #include "mods/common/ModCvars.h"
 #include "mods/common/ModWriters.h"
 #include "mods/scihunt/UFScihunt.h"
@@ -11,6 +12,7 @@
 #include "platform/FileSys.h"
 #include "ui/NumberEdit.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -168,6 +170,8 @@ bool ParseBotsFileLine(const QString& line, TBot& bot, QString* asRead)
 {
     QString rest = line;
     NextField(rest);   // the bot<n> word
+    if (rest.trimmed().isEmpty())
+        return false;
     QString name;
     if (rest.startsWith(QLatin1Char('"'))) {
         const qsizetype close = rest.indexOf(QLatin1Char('"'), 1);
@@ -178,11 +182,11 @@ bool ParseBotsFileLine(const QString& line, TBot& bot, QString* asRead)
     }
     if (asRead)
         *asRead = name;
-    name = BotName(name);
-    if (name.isEmpty())
-        return false;
+    // A name of nothing a name keeps (empty, blank, refused bytes) names the bot nowhere: the
+    // reader of the whole file gives it a name of its own.
+    const bool named = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return ModWriters::IsBotNameChar(c, false); });
     bot = TBot{};
-    bot[0] = name;
+    bot[0] = named ? BotName(name) : QString();
     bot[1] = NextField(rest).trimmed();
     // A bot without a model shows, saves and plays as the plain one.
     if (bot[1].isEmpty())
@@ -588,6 +592,8 @@ void TSciHunt::ReadBotsFile()
     if (!FileSys::ReadLines(path, lines))
         Dialogs::ShowError(QStringLiteral("Can't read ") + NativePath(path) + QStringLiteral("."), w);
     QVector<QPair<QString, QString>> renamed;
+    QStringList names;
+    QStringList asReadNames;
     for (const QString& line : std::as_const(lines)) {
         TBot bot;
         QString asRead;
@@ -595,9 +601,14 @@ void TSciHunt::ReadBotsFile()
             !ParseBotsFileLine(line, bot, &asRead))
             continue;
         bots.append(bot);
-        if (asRead != bot[0])
+        names << bot[0];
+        asReadNames << asRead;
+        if (!bot[0].isEmpty() && asRead != bot[0])
             renamed.append({asRead, bot[0]});
     }
+    BotFiles::NameTheUnnamed(names, asReadNames, &renamed);
+    for (qsizetype i = 0; i < bots.size(); ++i)
+        bots[i][0] = names[i];
     ShowRenamedBots(path, renamed);
     ListReadBots(*w);
     ShowFirstBot(*w);
@@ -784,11 +795,10 @@ bool TSciHunt::SaveConf()
 bool TSciHunt::WriteShconfigCfg(QString& error)
 {
     const TFScihunt* w = Win();
-    return w && ModWriters::WriteFile(
-                    FileSys::JoinPath(ModDir(), kShconfig),
-                    Jumbot::FileLines(*w, QString(), QString(), ShconfigCommands(),
-                                      {QStringLiteral("echo \"The scihunt.cfg file has been executed.\"")}),
-                    error);
+    return w && Jumbot::SaveFile(FileSys::JoinPath(ModDir(), kShconfig),
+                                 Jumbot::FileLines(*w, QString(), QString(), ShconfigCommands(),
+                                                   {QStringLiteral("echo \"The scihunt.cfg file has been executed.\"")}),
+                                 error);
 }
 
 bool TSciHunt::WriteJumbotCfg(QString& error)
@@ -797,14 +807,17 @@ bool TSciHunt::WriteJumbotCfg(QString& error)
     if (!w)
         return false;
     const QString first = w->MapCycle->count() > 0 ? w->MapCycle->item(0)->text() : QString();
-    // The waypoint editor's switches only while playing in edit mode.
-    QStringList tail;
-    if (w->SH_WayMode->isChecked())
-        tail << QStringLiteral("wp_edit 1") << QStringLiteral("wp_vis 1");
-    tail << Jumbot::FixedTailLines();
+    // The waypoint editor's switches only while playing in edit mode; out of it, switches the
+    // file holds from an earlier game in edit mode are turned off.
+    const QStringList editSwitches{QStringLiteral("wp_edit 1"), QStringLiteral("wp_vis 1")};
+    const bool editing = w->SH_WayMode->isChecked();
+    const QStringList tail = (editing ? editSwitches : QStringList()) + Jumbot::FixedTailLines();
+    const QStringList switchedOff =
+        editing ? QStringList() : QStringList{QStringLiteral("wp_edit 0"), QStringLiteral("wp_vis 0")};
     FileSys::MakeDirs(BotFilesDir());
-    return ModWriters::WriteFile(FileSys::JoinPath(BotFilesDir(), kJumbotCfg),
-                                 Jumbot::FileLines(*w, QStringLiteral("SH"), first, JumbotCommands(), tail), error);
+    return Jumbot::SaveFile(FileSys::JoinPath(BotFilesDir(), kJumbotCfg),
+                            Jumbot::FileLines(*w, QStringLiteral("SH"), first, JumbotCommands(), tail), error,
+                            switchedOff);
 }
 
 bool TSciHunt::WriteWaypointKeys(QString& error)

@@ -17,7 +17,8 @@ extern const QString ModKey;   // "Scihunt"
 // slots 0 name, 1 model, 2 skill ("0" when absent), 3 pants, 4 shirt. A name between double
 // quotes (a hand-written "Mad Doctor") is taken whole, then keeps the one name rule like every
 // name (asRead: the name before that). A colour or skill that is no number of its range reads
-// as "0"; a line without a name gives false.
+// as "0"; a name of nothing a name keeps (empty, blank) reads as "", for the file's reader to
+// name; a line of nothing but its bot<n> word gives false.
 bool ParseBotsFileLine(const QString& line, TBot& bot, QString* asRead = nullptr);
 // The bots file for these records: its comment head, then one line per bot (names under the one
 // rule, so never a blank and never a quote).

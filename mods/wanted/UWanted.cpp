@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace UWanted {
 
@@ -302,6 +303,8 @@ void TWanted::ReadBotFiles()
 
     QSet<QString> seen;
     QVector<QPair<QString, QString>> renamed;
+    QStringList names;
+    QStringList asRead;
     for (const QString& line : std::as_const(lines)) {
         const QString name = line.trimmed();
         // A name that would lead out of the bots folder names no bot file; the same name twice
@@ -322,12 +325,20 @@ void TWanted::ReadBotFiles()
             continue;
         }
         TBot bot;
-        bot[0] = ModWriters::CleanBotName(name, false);
-        if (bot[0] != name)
+        // A file name of nothing a bot name keeps names the bot nowhere: it takes a name of its
+        // own below.
+        const bool named = std::any_of(name.cbegin(), name.cend(), [](QChar c) { return ModWriters::IsBotNameChar(c, false); });
+        bot[0] = named ? ModWriters::CleanBotName(name, false) : QString();
+        if (named && bot[0] != name)
             renamed.append({name, bot[0]});
         ReadBotFile(botLines, bot);
         bots.append(bot);
+        names << bot[0];
+        asRead << name;
     }
+    BotFiles::NameTheUnnamed(names, asRead, &renamed);
+    for (qsizetype i = 0; i < bots.size(); ++i)
+        bots[i][0] = names[i];
     ShowRenamedBots(missing ? FileSys::Resolve(BotsFolder()) : cycle, renamed);
     ListReadBots(*w);
     if (missing && bots.isEmpty())

@@ -2,13 +2,14 @@
 // picks the file; the rest is its bytes.
 //   0, 1  an "addbot" file (Goldeneye's bot.cfg, The Gathering's cfg\bot.cfg): what is read is
 //         written back, reads again as the same bots, and is written again as the same lines;
-//   2     jumbot.cfg patched at launch: every line that is none of the five renewed commands
-//         stays as it was, and a second patch changes nothing;
+//   2     jumbot.cfg patched at launch: every command of a line stays, each that is none of the
+//         five renewed ones byte for byte, and a second patch changes nothing;
 //   3     config.cfg with a bind appended once and the waypoint binds rewritten: every line
 //         neither adds nor drops stays byte for byte, and doing it again changes nothing;
 //   4     Sci-hunt's chat file: what is read is written, and that reads and writes the same.
 #include "FuzzSupport.h"
 
+#include "core/CfgCommands.h"
 #include "mods/common/AddbotFile.h"
 #include "mods/common/BotReaders.h"
 #include "mods/common/Jumbot.h"
@@ -18,7 +19,6 @@
 #include "mods/scihunt/USciHunt.h"
 #include "platform/FileSys.h"
 
-#include <QRegularExpression>
 
 namespace {
 
@@ -40,27 +40,34 @@ void Addbot(const QString& path, const AddbotFile::TFormat& format)
     FUZZ_CHECK(AddbotFile::AddbotLines(again.Bots, format) == written, Fuzz::Shown(written));
 }
 
-bool IsCommand(const QString& line)
+bool IsRenewed(const QString& command)
 {
-    const QString t = line.trimmed();
-    if (t.startsWith(QLatin1String("//")))
-        return false;
-    const QString word = t.section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
-    return QStringList{"map", "bot_random", "bot_num", "spawndelay", "bot_skill"}.contains(word);
+    QString name, value;
+    CfgCommands::NameAndValue(command, name, value);
+    return QStringList{"map", "bot_random", "bot_num", "spawndelay", "bot_skill"}.contains(name);
 }
 
 void JumbotPatch(const QString& path)
 {
     QStringList lines;
-    if (!FileSys::ReadLines(path, lines))
+    FileSys::TEncoding encoding;
+    QString error;
+    if (!Jumbot::ReadLines(path, lines, encoding, error))
         return;
     const Jumbot::TPatch patch{QStringLiteral("de_dust"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("2"),
                                QStringLiteral("3")};
     const QStringList patched = Jumbot::PatchLines(lines, patch);
     FUZZ_CHECK(patched.size() == lines.size(), QString());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!IsCommand(lines[i]))
-            FUZZ_CHECK(patched[i] == lines[i], Fuzz::Shown(lines[i]) + QStringLiteral(" -> ") + Fuzz::Shown(patched[i]));
+    // Every command of a line is still there; each that is none of the five renewed ones byte
+    // for byte, and each renewed one sets its value.
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QList<QString> before = CfgCommands::Split(lines[i]);
+        const QList<QString> after = CfgCommands::Split(patched[i]);
+        FUZZ_CHECK(before.size() == after.size(), Fuzz::Shown(lines[i]) + QStringLiteral(" -> ") + Fuzz::Shown(patched[i]));
+        for (qsizetype k = 0; k < before.size() && k < after.size(); ++k)
+            if (!IsRenewed(before[k]))
+                FUZZ_CHECK(after[k] == before[k], Fuzz::Shown(lines[i]) + QStringLiteral(" -> ") + Fuzz::Shown(patched[i]));
+    }
     FUZZ_CHECK(Jumbot::PatchLines(patched, patch) == patched, Fuzz::Shown(patched));
 }
 

@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QRegularExpression>
@@ -89,6 +90,33 @@ protected:
     }
 
     bool Apply(TModWindow& w) { return ApplyWithMaps(Env, w); }
+
+    // The game tree back as it was in fresh (FilesOf): a file since written takes its old bytes
+    // again, one since made goes.
+    void RestoreGameTree(const QMap<QString, QByteArray>& fresh)
+    {
+        const QMap<QString, QByteArray> now = FilesOf(Env);
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (!it.key().startsWith(QLatin1String("hl/")) || fresh.value(it.key()) == it.value())
+                continue;
+            if (fresh.contains(it.key()))
+                Env.HL.AddFile(it.key().mid(3), fresh.value(it.key()));
+            else
+                QFile::remove(QDir(Env.HL.Root()).filePath(it.key().mid(3)));
+        }
+        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+            if (it.key().startsWith(QLatin1String("hl/")) && !now.contains(it.key()))
+                Env.HL.AddFile(it.key().mid(3), it.value());
+        TIniFile::FlushCache();
+    }
+
+    // The mods whose bots live in a file of their own, written when saved: no choice of bot, so
+    // no bot store of [Bot N] sections that a launch writes from, yet a list of bots.
+    bool OwnBotFile()
+    {
+        const auto probe = Open();
+        return !Row().HasBotSelector() && probe->Logic().Traits().HasBotsPage;
+    }
 
     TModRow& Row() const { return *ModTable::Find(GetParam()); }
     TModTestEnv Env;
@@ -190,25 +218,12 @@ TEST_P(BotNamesEveryMod, EveryBotProgramWritesTheNamesTheWindowShowsForAHandEdit
     // Each case starts from the game tree as it was, so that a file an earlier case wrote the same
     // way still counts as written.
     const QMap<QString, QByteArray> fresh = FilesOf(Env);
-    const auto restore = [&] {
-        const QMap<QString, QByteArray> now = FilesOf(Env);
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            if (!it.key().startsWith(QLatin1String("hl/")) || fresh.value(it.key()) == it.value())
-                continue;
-            const QString path = QDir(Env.HL.Root()).filePath(it.key().mid(3));
-            if (fresh.contains(it.key()))
-                Env.HL.AddFile(it.key().mid(3), fresh.value(it.key()));
-            else
-                QFile::remove(path);
-        }
-        TIniFile::FlushCache();
-    };
     int runs = 0;
     for (const QString& bot : OfferedBots(Row())) {
         for (const auto& c : cases) {
             SCOPED_TRACE(bot.toStdString() + ", " + c.Name);
             UInit::SelectedBot = bot;
-            restore();
+            RestoreGameTree(fresh);
             EveryMod::Install(Env, Row(), bot);
             WriteStore(store, "[Default]\r\nspawnbot=" + QByteArray::number(c.Shown.size()) + "\r\n" + c.Bots);
             const QMap<QString, QByteArray> before = FilesOf(Env);
@@ -324,6 +339,94 @@ TEST_P(BotNamesEveryMod, AHandEditedStoreWithTwoBotsOfOneNameStartsNoGame)
     Env.Dialogs.Clear();
     EXPECT_TRUE(UQOR::LaunchHalfLife(nullptr)) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(Env.HL.WaitForRuns(1, 30000));
+}
+
+// A bot that the mod's own bot file names with nothing a name keeps (an empty name between quotes,
+// or only refused bytes, by hand): the window shows it under a name of its own (another bot is
+// "NewBot" already), says so once, and Apply writes it under that name wherever its file named it
+// (a line of the file, the file named after the bot), never dropping it. The bot to unname is
+// made and saved through the window first, so the mod's own file shows where its name stands.
+TEST_P(BotNamesEveryMod, ABotItsOwnFileNamesNowhereTakesANameOfItsOwn)
+{
+    if (!OwnBotFile())
+        GTEST_SKIP() << "its bots live in a bot store of [Bot N] sections";
+    SCOPED_TRACE(Row().Key.toStdString());
+    AddApplyNeeds(Env, Row(), {QStringLiteral("names_map")});
+    {
+        auto w = Open();
+        ASSERT_TRUE(w);
+        for (const char* name : {"Ann", "Rex", "NewBot"}) {
+            w->SBCreeBotClick(false);
+            w->botname->selectAll();
+            TModTestEnv::Type(w->botname, QString::fromLatin1(name));
+        }
+        ASSERT_TRUE(Apply(*w)) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    }
+    auto listed = [this] {
+        auto w = Open();
+        return Items(w ? w->ListBot : nullptr);
+    };
+    QStringList shown = listed();
+    ASSERT_TRUE(shown.contains(QStringLiteral("Rex"))) << shown.join(QLatin1Char(' ')).toStdString();
+    shown.replace(shown.indexOf(QStringLiteral("Rex")), QStringLiteral("NewBot2"));
+    const QMap<QString, QByteArray> saved = FilesOf(Env);
+    const QRegularExpression rex(QStringLiteral("\\bRex\\b"));
+
+    const struct {
+        const char* Spelled;   // in the file
+        const char* Noted;     // as the note names it
+    } cases[] = {{"\"\"", ""}, {";;", ";;"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("Rex spelled ") + c.Spelled);
+        RestoreGameTree(saved);
+        const QString spelled = QString::fromLatin1(c.Spelled);
+        // Each file that names Rex, by a word of its text or by its own name.
+        QMap<QString, QByteArray> named;   // its path below the game folder as it is once saved
+        bool fileName = false;
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+            if (!it.key().startsWith(QLatin1String("hl/")))
+                continue;
+            const QString rel = it.key().mid(3);
+            QString text = QString::fromLatin1(it.value());
+            const QFileInfo info(rel);
+            const bool byName = info.completeBaseName() == QLatin1String("Rex");
+            if (!byName && !text.contains(rex))
+                continue;
+            named.insert(byName ? info.path() + QStringLiteral("/NewBot2.") + info.suffix() : rel,
+                         text.replace(rex, QStringLiteral("NewBot2")).toLatin1());
+            Env.HL.AddFile(byName ? info.path() + QLatin1Char('/') + spelled + QLatin1Char('.') + info.suffix() : rel,
+                           QString::fromLatin1(it.value()).replace(rex, spelled).toLatin1());
+            if (byName) {
+                fileName = true;
+                QFile::remove(Env.HL.Path(rel));
+            }
+        }
+        ASSERT_FALSE(named.isEmpty()) << "no file of the game names the bot";
+        // A file name holds no double quote on the game's system: where the bot's name is its
+        // file's, only the refused bytes are a name a user can give.
+        if (fileName && spelled.contains(QLatin1Char('"')))
+            continue;
+        TIniFile::FlushCache();
+
+        Env.Dialogs.Clear();
+        auto w = Open();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(Items(w->ListBot), shown);
+        QStringList notes;
+        for (const QString& text : Env.Dialogs.Texts(Dialogs::TKind::Warning))
+            if (text.startsWith(QStringLiteral("Some bot names in ")))
+                notes << text;
+        ASSERT_EQ(notes.size(), 1) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(notes[0].contains(QStringLiteral("\r\n\"") + QString::fromLatin1(c.Noted) +
+                                      QStringLiteral("\" as \"NewBot2\"")))
+            << notes[0].toStdString();
+        ASSERT_TRUE(Apply(*w)) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+        w.reset();
+        const QMap<QString, QByteArray> after = FilesOf(Env);
+        for (auto it = named.cbegin(); it != named.cend(); ++it)
+            EXPECT_EQ(after.value(QStringLiteral("hl/") + it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(listed(), shown) << "read again as saved";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMod, BotNamesEveryMod, ::testing::ValuesIn(RegisteredMods()), ModName);

@@ -110,7 +110,7 @@ TEST(JumbotTenths, TenMeansOneSecondAndOldFilesStillRead)
         EXPECT_EQ(Jumbot::TenthsValue(QString::fromLatin1(text), 7), value) << text;
 }
 
-TEST(JumbotPatcher, RenewsTheCommandLinesAndNothingElse)
+TEST(JumbotPatcher, RenewsTheFiveCommandsWhereverTheEngineFindsThemAndNothingElse)
 {
     const Jumbot::TPatch patch{QStringLiteral("crossfire"), QStringLiteral("1"), QStringLiteral("6"),
                                QStringLiteral("3"), QStringLiteral("2")};
@@ -123,16 +123,18 @@ TEST(JumbotPatcher, RenewsTheCommandLinesAndNothingElse)
                          QStringLiteral("bot_skill 5"),
                          QStringLiteral("bot_skilled 1"),
                          QStringLiteral("wp_edit 0"),
+                         QStringLiteral("bot_hunt 0; bot_num 4 // four;bot_skill \"5\"x"),
                          QString()};
     const QStringList expected{QStringLiteral("// bots play every map of the cycle"),
                                QStringLiteral("map crossfire"),
-                               QStringLiteral("bot_num 6"),
+                               QStringLiteral("  bot_num 6"),
                                QStringLiteral("bot_numbers 9"),
                                QStringLiteral("bot_random 1"),
                                QStringLiteral("spawndelay 3"),
                                QStringLiteral("bot_skill 2"),
                                QStringLiteral("bot_skilled 1"),
                                QStringLiteral("wp_edit 0"),
+                               QStringLiteral("bot_hunt 0; bot_num 6 // four;bot_skill 2 x"),
                                QString()};
     EXPECT_EQ(Jumbot::PatchLines(in, patch), expected);
 }

@@ -335,7 +335,9 @@ TEST(ScihuntBotsFile, LinesReadAsRecords)
         {"bot5 Igor", true, {"Igor", "gordon", "0", "0", "0"}},
         {"bot6 \"Bad;Name\" barney 1 2", true, {"BadName", "barney", "0", "2", "1"}},
         {"bot7", false, {}},
-        {"bot8 \"\" barney 1 2", false, {}},
+        // A name of nothing a name keeps is left for the file's reader to make one.
+        {"bot8 \"\" barney 1 2", true, {"", "barney", "0", "2", "1"}},
+        {"bot9  barney 1 2", true, {"", "barney", "0", "2", "1"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Line);
@@ -602,6 +604,24 @@ TEST_F(ScihuntTest, EveryEditMarksTheSettingsModifiedAndEveryPageShowsItsCaption
               QStringLiteral("Do you want to save your settings ?"));
     EXPECT_EQ(TModTestEnv::Read(File("botfiles/bots.cfg")), kBots);
     EXPECT_FALSE(TModTestEnv::Exists(File("game.cfg")));
+}
+
+// A jumbot.cfg last saved in edit mode keeps its lines: a save out of edit mode turns the waypoint
+// editor's switches off where they stand, and one in edit mode turns them on again.
+TEST_F(ScihuntTest, TheEditModeSwitchesOfAFileFollowTheWindow)
+{
+    const QString cfg = Env.HL.AddFile(kFolder + QStringLiteral("/botfiles/jumbot.cfg"),
+                                       Crlf({"map sh_a", "wp_edit 1; wp_vis 1 // editing", "alias mine \"say hi\""}));
+    auto w = Open();
+    ASSERT_TRUE(w->Logic().SaveConf()) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(TModTestEnv::Read(cfg).startsWith(
+        Crlf({"map sh_a", "wp_edit 0; wp_vis 0 // editing", "alias mine \"say hi\""})))
+        << TModTestEnv::Read(cfg).constData();
+    w->SH_WayMode->click();
+    ASSERT_TRUE(w->Logic().SaveConf()) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(TModTestEnv::Read(cfg).startsWith(
+        Crlf({"map sh_a", "wp_edit 1; wp_vis 1 // editing", "alias mine \"say hi\""})))
+        << TModTestEnv::Read(cfg).constData();
 }
 
 // Restore Default resets the settings but reads the mod's own bots, chat and arsenal files again
