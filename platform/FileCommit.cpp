@@ -1,213 +1,42 @@
-#include "FileSys.h"
+#include "FileCommit.h"
 
+#include "FilePaths.h"
+#include "FileReading.h"
+#include "FileSysShared.h"
+
+#include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QCoreApplication>
-#include <QRegularExpression>
-#include <QSet>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <filesystem>
-#include <string>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #ifdef Q_OS_UNIX
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <ctime>
 #endif
 
 namespace FileSys {
 
+using namespace Internal;
+
 namespace {
 
-// Case-insensitive lookups list a folder; a folder of thousands of maps is listed once and
-// reused until its modification time changes or we change it ourselves.
-struct TListing {
-    qint64 MTimeNs = 0;
-    QHash<QString, QString> ByFolded;   // folded name -> first name on disk (sorted order)
-    // Folder times move in coarse ticks: a listing taken within the tick of the folder's last
-    // change may miss a name added in that same tick, so it is only reused once settled.
-    bool Settled = false;
-};
-
-QMutex g_listingLock;
-QHash<QString, TListing> g_listings;
-std::atomic<quint64> g_changes{0};
-
-#ifndef Q_OS_UNIX
-std::filesystem::path ToFsPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-#endif
-
-// The folder's modification time in nanoseconds since the epoch, and the time now on the same
-// clock.
-bool ModifiedTime(const QString& dir, qint64& timeNs, qint64& nowNs)
-{
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(TNativeName(dir), &st) != 0)
-        return false;
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    timeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-    return true;
-#else
-    std::error_code ec;
-    const auto time = std::filesystem::last_write_time(ToFsPath(dir), ec);
-    timeNs = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
-    nowNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::filesystem::file_time_type::clock::now().time_since_epoch())
-                .count();
-    return !ec;
-#endif
-}
-
-// A name as the file system holds it, decoded as QDir decodes it.
-QString DecodedName(const char* raw, qsizetype size)
-{
-    // Plain ASCII, nearly every name, reads the same in every 8-bit encoding.
-    qsizetype i = 0;
-    while (i < size && static_cast<unsigned char>(raw[i]) < 0x80)
-        ++i;
-    return i == size ? QString::fromLatin1(raw, size) : QFile::decodeName(QByteArray::fromRawData(raw, size));
-}
-
-#ifdef Q_OS_UNIX
-// Calls take(folder's descriptor, entry) for each entry of dir but "." and "..", in the order
-// the folder holds them.
-template <class TTake>
-void ForEachEntry(const QString& dir, TTake&& take)
-{
-    DIR* folder = ::opendir(TNativeName(dir));
-    if (!folder)
-        return;
-    const int fd = ::dirfd(folder);
-    while (const dirent* entry = ::readdir(folder)) {
-        const char* raw = entry->d_name;
-        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
-            continue;
-        take(fd, *entry);
-    }
-    ::closedir(folder);
-}
-#endif
-
-// Every entry of dir (hidden ones, links, broken links included), each folded name with the
-// first of its spellings in name order (by code units, as QDir::Name sorts), in one pass.
-void ListFolded(const QString& dir, QHash<QString, QString>& byFolded)
-{
-    const auto take = [&](QString name) {
-        QString folded = name.toCaseFolded();
-        const auto it = byFolded.find(folded);
-        if (it == byFolded.end())
-            byFolded.insert(std::move(folded), std::move(name));
-        else if (name < *it)
-            *it = std::move(name);
-    };
-#ifdef Q_OS_UNIX
-    ForEachEntry(dir, [&](int, const dirent& entry) {
-        take(DecodedName(entry.d_name, qsizetype(std::strlen(entry.d_name))));
-    });
-#else
-    for (const QString& n : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-                                                    | QDir::System,
-                                                QDir::NoSort))
-        take(n);
-#endif
-}
-
-void ForgetListing(const QString& dir)
-{
-    ++g_changes;
-    QMutexLocker lock(&g_listingLock);
-    g_listings.remove(dir);
-}
-
-void ForgetParentListing(const QString& path)
-{
-    ForgetListing(QFileInfo(path).absolutePath());
-}
-
-// The name on disk that matches name without regard to case, or an empty string.
-QString FindInsensitive(const QString& dir, const QString& name)
-{
-    const QString folder = dir.isEmpty() ? QStringLiteral(".") : dir;
-    qint64 mtime = 0;
-    qint64 now = 0;
-    if (!ModifiedTime(folder, mtime, now))
-        return QString();
-    const QString key = dir.isEmpty() ? QDir::currentPath() : dir;
-    QMutexLocker lock(&g_listingLock);
-    auto it = g_listings.find(key);
-    if (it == g_listings.end() || it->MTimeNs != mtime || !it->Settled) {
-        TListing listing;
-        listing.MTimeNs = mtime;
-        listing.Settled = now - mtime > qint64(100) * 1000 * 1000;
-        ListFolded(folder, listing.ByFolded);
-        it = g_listings.insert(key, listing);
-    }
-    return it->ByFolded.value(name.toCaseFolded());
-}
-
-// Whether anything is there under that name, a broken link included.
-bool Exists(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    struct stat st;
-    return ::lstat(TNativeName(path), &st) == 0;
-#else
-    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
-#endif
-}
-
-bool Writable(const QString& path)
-{
-#ifdef Q_OS_UNIX
-    // With the effective ids, as the write itself will be judged.
-    return ::faccessat(AT_FDCWD, TNativeName(path), W_OK, AT_EACCESS) == 0;
-#else
-    return QFileInfo(path).isWritable();
-#endif
-}
-
-QString ResolveOnDisk(const QString& path);
 bool DeferDeletion(const QString& resolved);
 void KeepPending(const QString& folder, const QString& name, const QString& temp, const QByteArray& bytes);
 
 // ---- The open commit (TCommit)
-
-// A file an open commit will change: written (its temporary synced, waiting for the rename) or
-// deleted.
-struct TPendingFile {
-    QString Folder;     // canonical
-    QString Name;       // the target's name in it
-    QString Temp;       // the temporary; "" for a deletion
-    QByteArray Bytes;   // what the temporary holds
-    bool Deleted = false;
-    quint64 Version = 0;
-    QString Target() const { return Folder + QLatin1Char('/') + Name; }
-};
 
 // The commit belongs to the thread that opened it: only its writes wait, and only its reads see
 // them.
@@ -230,21 +59,8 @@ int FaultAt(TFaultAt at, const QString& target)
     return g_writeFault && g_faultAt == at ? g_writeFault(target) : 0;
 }
 
-bool CommitOpenHere()
-{
-    return g_commit.Depth.load() > 0 && g_commit.Owner.load() == std::this_thread::get_id();
-}
-
-// The folder of a path as written ("." for a bare name).
-QString FolderPart(const QString& p)
-{
-    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : p.left(slash);
-}
-
-// The open commit's entry for the file at path, or -1. The name is matched as Resolve matches
-// it: exactly, or without regard to case when no file of the name as given is there.
-int FindPending(const QString& path)
+// The index of FindPending's file in the open commit, or -1.
+int PendingIndex(const QString& path)
 {
     if (g_commit.Files.empty() || !CommitOpenHere())
         return -1;
@@ -274,375 +90,26 @@ int FindPending(const QString& path)
 
 } // namespace
 
-TNativeName::TNativeName(const QString& path)
+namespace Internal {
+
+bool CommitOpenHere()
 {
-    // Plain ASCII is the same bytes in UTF-8, which is what QFile::encodeName gives on Unix.
-    if (path.size() < qsizetype(sizeof(m_buffer)) && QtPrivate::isAscii(path)) {
-        QStringEncoder encoder(QStringEncoder::Utf8);
-        *encoder.appendToBuffer(m_buffer, path) = 0;
-        return;
-    }
-    m_heap = QFile::encodeName(path);
-    if (m_heap.isNull())
-        m_heap = QByteArray("");
+    return g_commit.Depth.load() > 0 && g_commit.Owner.load() == std::this_thread::get_id();
 }
 
-quint64 ChangeCount()
+const std::vector<TPendingFile>& PendingFiles()
 {
-    return g_changes.load();
+    static const std::vector<TPendingFile> none;
+    return CommitOpenHere() ? g_commit.Files : none;
 }
 
-QString NormalizeSeparators(const QString& path)
+const TPendingFile* FindPending(const QString& path)
 {
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return p;
+    const int i = PendingIndex(path);
+    return i < 0 ? nullptr : &g_commit.Files[std::size_t(i)];
 }
 
-QString JoinPath(const QString& base, const QString& relative)
-{
-    QString rel = NormalizeSeparators(relative);
-    QString b = NormalizeSeparators(base);
-    if (b.isEmpty())
-        return rel;
-    while (rel.startsWith(QLatin1Char('/')))
-        rel.remove(0, 1);
-    if (rel.isEmpty())
-        return b;
-    if (!b.endsWith(QLatin1Char('/')))
-        b += QLatin1Char('/');
-    return b + rel;
-}
-
-QString Resolve(const QString& path)
-{
-    QString resolved = ResolveOnDisk(path);
-    // A file an open commit has written and the disk does not hold yet is found as the disk's
-    // files are, in another case too.
-    if (!g_commit.Files.empty() && CommitOpenHere() && !Exists(resolved)) {
-        const int i = FindPending(resolved);
-        if (i >= 0 && !g_commit.Files[std::size_t(i)].Deleted)
-            resolved = FolderPart(resolved) + QLatin1Char('/') + g_commit.Files[std::size_t(i)].Name;
-    }
-    return resolved;
-}
-
-namespace {
-
-QString ResolveOnDisk(const QString& path)
-{
-    const QString p = NormalizeSeparators(path);
-    if (p.isEmpty() || Exists(p))
-        return p;   // the exact name wins, and costs one stat
-
-    auto checked = [](QStringView part) {
-        return !part.isEmpty() && part != u"." && part != u"..";
-    };
-    // The usual case, a file missing from a folder that is there as written (or there in
-    // another case), as the walk below would find it: the folder is the deepest part that
-    // exists, and the name is looked for in it. Only for a plain path, where the walk's parts
-    // join back to the path itself.
-    const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0 && slash + 1 < p.size() && !p.contains(QLatin1String("//"))) {
-        const QStringView folderView = QStringView(p).first(slash);
-        const QStringView name = QStringView(p).sliced(slash + 1);
-        if (checked(name) && checked(folderView.sliced(folderView.lastIndexOf(QLatin1Char('/')) + 1))) {
-            const QString folder = p.left(slash);
-            if (Exists(folder)) {
-                const QString onDisk = FindInsensitive(folder, name.toString());
-                return onDisk.isEmpty() ? p : folder + QLatin1Char('/') + onDisk;
-            }
-        }
-    }
-
-    const bool absolute = p.startsWith(QLatin1Char('/'));
-    const QStringList parts = p.split(QLatin1Char('/'), Qt::KeepEmptyParts);
-    auto join = [](const QString& dir, const QString& name) {
-        return dir.isEmpty() || dir.endsWith(QLatin1Char('/')) ? dir + name
-                                                               : dir + QLatin1Char('/') + name;
-    };
-    // The walk below asks, part after part, whether the path so far exists as written, and looks
-    // for the name in another case from the first part that does not. A path that exists has
-    // every leading part existing too, so that first missing part is found from the end: the
-    // deepest prefix that exists is usually the folder the name is missing from, one stat away,
-    // where the walk from the root would stat every folder above it.
-    QStringList prefixes;   // the path up to each checked part, every part as written
-    {
-        QString current = absolute ? QStringLiteral("/") : QString();
-        for (const QString& part : parts) {
-            if (part.isEmpty())
-                continue;
-            current = join(current, part);
-            if (checked(part))
-                prefixes << current;
-        }
-    }
-    qsizetype firstMissing = prefixes.size();
-    while (firstMissing > 0) {
-        const QString& prefix = prefixes[firstMissing - 1];
-        if (prefix != p && Exists(prefix))
-            break;
-        --firstMissing;
-    }
-
-    QString current = absolute ? QStringLiteral("/") : QString();
-    bool found = true;   // every component so far exists on disk
-    qsizetype check = 0;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
-        if (part.isEmpty()) {
-            if (i == parts.size() - 1 && !current.isEmpty() && !current.endsWith(QLatin1Char('/')))
-                current += QLatin1Char('/');   // keep a trailing "/" as given
-            continue;
-        }
-        QString next = join(current, part);
-        if (found && checked(part)) {
-            const qsizetype at = check++;
-            if (at >= firstMissing && (at == firstMissing || !Exists(next))) {
-                const QString onDisk = FindInsensitive(current, part);
-                if (onDisk.isEmpty())
-                    found = false;
-                else
-                    next = join(current, onDisk);
-            }
-        }
-        current = next;
-    }
-    return current;
-}
-
-// Whether the resolved path is a file (wantFolder false) or a folder, links followed, as the
-// disk holds it.
-bool IsKindOnDisk(const QString& resolved, bool wantFolder)
-{
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(TNativeName(resolved), &st) != 0)
-        return false;
-    return wantFolder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
-#else
-    const QFileInfo fi(resolved);
-    return wantFolder ? fi.isDir() : fi.isFile();
-#endif
-}
-
-// The same as an open commit will leave it: a file it writes is there, one it deletes is not.
-bool IsKind(const QString& resolved, bool wantFolder)
-{
-    if (!wantFolder) {
-        if (const int i = FindPending(resolved); i >= 0)
-            return !g_commit.Files[std::size_t(i)].Deleted;
-    }
-    return IsKindOnDisk(resolved, wantFolder);
-}
-
-} // namespace
-
-bool FileExists(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
-    return IsKind(Resolve(path), false);
-}
-
-bool DirectoryExists(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
-    return IsKind(Resolve(path), true);
-}
-
-namespace {
-
-// The order key of a name: each UTF-16 unit replaced by its simple case folding, exactly as a
-// case-insensitive QString::compare folds while it compares (a pair of surrogates folds as one
-// character). Comparing keys code unit by code unit then orders as that compare does, so a sort
-// folds every name once instead of at each of its n log n comparisons.
-QString OrderKey(const QString& name)
-{
-    QString key(name.size(), Qt::Uninitialized);
-    const char16_t* in = reinterpret_cast<const char16_t*>(name.utf16());
-    char16_t* out = reinterpret_cast<char16_t*>(key.data());
-    char16_t last = 0;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t unit = in[i];
-        if (unit < 0x80) {
-            out[i] = unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
-        } else if (QChar::isLowSurrogate(unit) && QChar::isHighSurrogate(last)) {
-            out[i] = QChar::lowSurrogate(QChar::toCaseFolded(QChar::surrogateToUcs4(last, unit)));
-        } else {
-            out[i] = static_cast<char16_t>(QChar::toCaseFolded(char32_t(unit)));
-        }
-        last = unit;
-    }
-    return key;
-}
-
-// What a listing keeps of a name: everything for an empty mask or "*", a suffix test for the
-// usual "*.bsp", and QDir's own wildcard rule (without regard to case) for anything else.
-class TNameMask {
-public:
-    explicit TNameMask(const QString& mask)
-    {
-        if (mask.isEmpty() || mask == QLatin1String("*"))
-            return;
-        const QString rest = mask.mid(1);
-        if (mask.startsWith(QLatin1Char('*')) && !rest.contains(QLatin1Char('*'))
-            && !rest.contains(QLatin1Char('?')) && !rest.contains(QLatin1Char('[')))
-            m_suffix = rest;
-        else
-            m_wildcard = QRegularExpression(QRegularExpression::wildcardToRegularExpression(mask),
-                                            QRegularExpression::CaseInsensitiveOption);
-    }
-    bool Matches(const QString& name) const
-    {
-        if (!m_suffix.isEmpty())
-            return name.endsWith(m_suffix, Qt::CaseInsensitive);
-        if (m_wildcard.isValid() && !m_wildcard.pattern().isEmpty())
-            return m_wildcard.match(name).hasMatch();
-        return true;
-    }
-
-private:
-    QString m_suffix;
-    QRegularExpression m_wildcard;
-};
-
-// The names of a folder's entries that are not folders (see ForEachFileName), decoded, that
-// match the mask.
-QStringList ScanFiles(const QString& dir, const QString& mask)
-{
-    const TNameMask wanted(mask);
-    QStringList names;
-    ForEachFileName(dir, [&](const char* raw, qsizetype size, bool) {
-        QString name = DecodedName(raw, size);
-        if (wanted.Matches(name))
-            names.append(std::move(name));
-    });
-    // The folder as the open commit will leave it: its new files in, its deletions and its
-    // temporaries out.
-    if (!g_commit.Files.empty() && CommitOpenHere()) {
-        const QString folder = QFileInfo(Resolve(dir)).canonicalFilePath();
-        for (const TPendingFile& f : g_commit.Files) {
-            if (f.Folder != folder)
-                continue;
-            if (!f.Temp.isEmpty())
-                names.removeOne(QFileInfo(f.Temp).fileName());
-            if (f.Deleted)
-                names.removeOne(f.Name);
-            else if (!names.contains(f.Name) && wanted.Matches(f.Name))
-                names.append(f.Name);
-        }
-    }
-    return names;
-}
-
-// A name whose code units are all ASCII sorts by its bytes: the key is the name folded to lower
-// case, a NUL (below every character a name holds, so a shorter folded name sorts first), then
-// the name itself for the fixed order of names equal but for case.
-bool AsciiOrderKey(const QString& name, std::string& key)
-{
-    const qsizetype n = name.size();
-    key.resize(std::size_t(2 * n + 1));
-    const char16_t* in = reinterpret_cast<const char16_t*>(name.utf16());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t unit = in[i];
-        if (unit >= 0x80)
-            return false;
-        const char c = char(unit);
-        key[std::size_t(i)] = c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-        key[std::size_t(n + 1 + i)] = c;
-    }
-    key[std::size_t(n)] = '\0';
-    return true;
-}
-
-} // namespace
-
-void ForEachFileName(const QString& dir, const std::function<void(const char*, qsizetype, bool)>& take)
-{
-    const QString d = Resolve(dir);
-    if (d.isEmpty())
-        return;
-#ifdef Q_OS_UNIX
-    ForEachEntry(d, [&](int fd, const dirent& entry) {
-        // The listing tells a plain file or folder by itself; only a link (or a file system that
-        // gives no type) needs its target looked at, and a link that leads nowhere (dangling, or
-        // a loop) is no folder but no regular file either.
-        bool folderEntry = entry.d_type == DT_DIR;
-        bool regular = entry.d_type == DT_REG;
-        if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
-            struct stat target;
-            const bool resolved = ::fstatat(fd, entry.d_name, &target, 0) == 0;
-            folderEntry = resolved && S_ISDIR(target.st_mode);
-            regular = resolved && S_ISREG(target.st_mode);
-        }
-        if (!folderEntry)
-            take(entry.d_name, qsizetype(std::strlen(entry.d_name)), regular);
-    });
-#else
-    QDirIterator it(d, QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        const QByteArray raw = QFile::encodeName(it.fileName());
-        take(raw.constData(), raw.size(), it.fileInfo().isFile());
-    }
-#endif
-}
-
-void SortInsensitive(QStringList& names)
-{
-    // Map and model names are plain ASCII: their keys are bytes, compared with memcmp.
-    {
-        std::vector<std::pair<std::string, qsizetype>> keyed(std::size_t(names.size()));
-        bool ascii = true;
-        for (qsizetype i = 0; ascii && i < names.size(); ++i) {
-            keyed[std::size_t(i)].second = i;
-            ascii = AsciiOrderKey(names[i], keyed[std::size_t(i)].first);
-        }
-        if (ascii) {
-            std::sort(keyed.begin(), keyed.end());
-            QStringList sorted;
-            sorted.reserve(names.size());
-            for (const auto& key : keyed)
-                sorted.append(std::move(names[key.second]));
-            names = std::move(sorted);
-            return;
-        }
-    }
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(names.size());
-    for (QString& n : names) {
-        QString key = OrderKey(n);
-        keyed.emplace_back(std::move(key), std::move(n));
-    }
-    // Equal keys fall back to the names themselves, so the order never depends on the input's.
-    std::sort(keyed.begin(), keyed.end());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[i].second);
-}
-
-QStringList ListFiles(const QString& dir, const QString& mask)
-{
-    QStringList names = ScanFiles(dir, mask);
-    SortInsensitive(names);
-    return names;
-}
-
-QStringList ListFilesUnsorted(const QString& dir, const QString& mask)
-{
-    return ScanFiles(dir, mask);
-}
-
-QStringList ListDirs(const QString& dir)
-{
-    const QString d = Resolve(dir);
-    if (d.isEmpty() || !QFileInfo(d).isDir())
-        return {};
-    QStringList names = QDir(d).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
-    SortInsensitive(names);
-    return names;
-}
+} // namespace Internal
 
 bool DeleteFile(const QString& path)
 {
@@ -674,236 +141,8 @@ bool MakeDirs(const QString& path)
     if (ok)
         g_commit.MadeFolders += made;
     // Every level may have gained a folder.
-    ++g_changes;
-    QMutexLocker lock(&g_listingLock);
-    g_listings.clear();
+    ForgetEveryListing();
     return ok;
-}
-
-bool ReadPlainFile(const QString& path, QByteArray& bytes)
-{
-    if (const int i = FindPending(path); i >= 0) {
-        const TPendingFile& f = g_commit.Files[std::size_t(i)];
-        bytes = f.Bytes;
-        return !f.Deleted;
-    }
-#ifdef Q_OS_UNIX
-    // Not blocking: a pipe in the file's place is no file to wait for.
-    const int fd = ::open(TNativeName(path), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (read) {
-        // One read for the whole file and one that finds its end, into the room bytes have.
-        bytes.resize(qsizetype(st.st_size) + 1);
-        qsizetype done = 0;
-        for (;;) {
-            if (done == bytes.size())
-                bytes.resize(2 * done);
-            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                read = n == 0;
-                break;
-            }
-            done += n;
-        }
-        bytes.resize(done);
-    }
-    ::close(fd);
-    return read;
-#else
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-        return false;
-    bytes = f.readAll();
-    return true;
-#endif
-}
-
-bool ReadBytes(const QString& path, QByteArray& bytes, QString* error)
-{
-    bytes.clear();
-    const QString p = Resolve(path);
-    // The plain road of a file that is there and readable; any other case takes the one below,
-    // which tells why.
-    if (ReadPlainFile(p, bytes))
-        return true;
-    bytes.clear();
-    if (FindPending(p) >= 0) {
-        // Deleted by the open commit.
-        if (error)
-            *error = QStringLiteral("Can't read %1: no such file").arg(QDir::toNativeSeparators(p));
-        return false;
-    }
-    QFile f(p);
-    if (!QFileInfo(p).isFile() || !f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Can't read %1: %2")
-                         .arg(QDir::toNativeSeparators(p),
-                              QFileInfo(p).isDir() ? QStringLiteral("it is a folder")
-                              : QFileInfo::exists(p) ? f.errorString()
-                                                     : QStringLiteral("no such file"));
-        return false;
-    }
-    bytes = f.readAll();
-    return true;
-}
-
-bool ReadLines(const QString& path, QStringList& lines, TEncoding* encoding, QString* error)
-{
-    lines.clear();
-    if (encoding)
-        *encoding = TEncoding::Utf8;
-    QByteArray bytes;
-    if (!ReadBytes(path, bytes, error))
-        return false;
-    lines = SplitLines(Decode(bytes, encoding));
-    return true;
-}
-
-namespace {
-
-// The UTF-16 code unit at bytes[at] and bytes[at + 1].
-char16_t Utf16Unit(const char* at, bool littleEndian)
-{
-    const auto first = static_cast<unsigned char>(at[0]);
-    const auto second = static_cast<unsigned char>(at[1]);
-    return littleEndian ? char16_t(first | second << 8) : char16_t(first << 8 | second);
-}
-
-} // namespace
-
-QString DecodeProfile(const QByteArray& bytes, TEncoding* encoding)
-{
-    // UTF-16 after its mark, as the Windows profile functions take such a file, whatever its
-    // length: a rule that also asked for whole code units would read a file differently once a
-    // save changed its length. Every code unit is kept as it stands (a lone surrogate too, which
-    // a decoder would replace), so the text encodes back to the same bytes; a last odd byte is
-    // read as a code unit completed by a NUL, so it is kept as text and not dropped.
-    const bool littleEndian = bytes.startsWith("\xFF\xFE");
-    if (!littleEndian && !bytes.startsWith("\xFE\xFF"))
-        return Decode(bytes, encoding);
-    QString text((bytes.size() - 1) / 2, Qt::Uninitialized);
-    char16_t* unit = reinterpret_cast<char16_t*>(text.data());
-    qsizetype at = 2;
-    for (; at + 1 < bytes.size(); at += 2)
-        *unit++ = Utf16Unit(bytes.constData() + at, littleEndian);
-    if (at < bytes.size()) {
-        const char last[2] = {bytes[at], '\0'};
-        *unit++ = Utf16Unit(last, littleEndian);
-    }
-    if (encoding)
-        *encoding = littleEndian ? TEncoding::Utf16Le : TEncoding::Utf16Be;
-    return text;
-}
-
-QString Decode(const QByteArray& bytes, TEncoding* encoding)
-{
-    // Exactly one mark is taken off: the decoder is told to keep any further one as text, so
-    // each load and save of a file with two marks keeps both.
-    const bool mark = bytes.startsWith("\xEF\xBB\xBF");
-    const QByteArrayView body = mark ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder(body);
-    TEncoding found = mark ? TEncoding::Utf8Bom : TEncoding::Utf8;
-    if (decoder.hasError()) {
-        // Another code page. The mark still is no part of the text: left in, it would hide
-        // the first section of a profile file behind three odd characters.
-        found = mark ? TEncoding::Latin1Bom : TEncoding::Latin1;
-        text = QString::fromLatin1(body);
-    }
-    if (encoding)
-        *encoding = found;
-    return text;
-}
-
-bool IsLatin1(TEncoding encoding)
-{
-    return encoding == TEncoding::Latin1 || encoding == TEncoding::Latin1Bom;
-}
-
-TEncoding WithoutMark(TEncoding encoding)
-{
-    switch (encoding) {
-    case TEncoding::Utf8Bom:
-        return TEncoding::Utf8;
-    case TEncoding::Latin1Bom:
-        return TEncoding::Latin1;
-    case TEncoding::Utf8:
-    case TEncoding::Latin1:
-    case TEncoding::Utf16Le:
-    case TEncoding::Utf16Be:
-        break;
-    }
-    return encoding;
-}
-
-bool HasMark(TEncoding encoding)
-{
-    return encoding != TEncoding::Utf8 && encoding != TEncoding::Latin1;
-}
-
-bool ReadsBackAs(const QString& text, TEncoding encoding)
-{
-    switch (encoding) {
-    case TEncoding::Utf8Bom:
-    case TEncoding::Utf16Le:
-    case TEncoding::Utf16Be:
-        return true;   // these hold every character, and a mark after the first stays text
-    case TEncoding::Utf8:
-        // Written without a mark of its own, a mark at the front would be taken for one.
-        return !text.startsWith(QChar(0xFEFF));
-    case TEncoding::Latin1:
-    case TEncoding::Latin1Bom:
-        break;
-    }
-    bool wide = false;
-    for (QChar c : text) {
-        if (c.unicode() > 0xFF)
-            return false;
-        wide = wide || c.unicode() >= 0x80;
-    }
-    // Plain ASCII reads back the same in any of them; other bytes only while they are not
-    // valid UTF-8 as a whole (and do not begin like a mark).
-    return !wide || Decode(Encode(text, encoding)) == text;
-}
-
-QStringList SplitLines(const QString& text)
-{
-    QStringList lines;
-    ForEachLine(text, [&](qsizetype start, qsizetype size, qsizetype) { lines.append(text.mid(start, size)); });
-    return lines;
-}
-
-QByteArray Encode(const QString& text, TEncoding encoding)
-{
-    if (encoding == TEncoding::Utf16Le || encoding == TEncoding::Utf16Be) {
-        const bool littleEndian = encoding == TEncoding::Utf16Le;
-        QByteArray bytes(2 * (text.size() + 1), Qt::Uninitialized);
-        char* out = bytes.data();
-        const auto put = [&out, littleEndian](char16_t unit) {
-            *out++ = char(littleEndian ? unit & 0xFF : unit >> 8);
-            *out++ = char(littleEndian ? unit >> 8 : unit & 0xFF);
-        };
-        put(0xFEFF);
-        for (const QChar c : text)
-            put(c.unicode());
-        return bytes;
-    }
-    const bool mark = encoding == TEncoding::Utf8Bom || encoding == TEncoding::Latin1Bom;
-    QByteArray bytes = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-    if (IsLatin1(encoding)) {
-        bool holds = true;
-        for (QChar c : text)
-            holds = holds && c.unicode() <= 0xFF;
-        // Where Latin-1 cannot hold a character, every character is kept rather than one lost.
-        return bytes + (holds ? text.toLatin1() : text.toUtf8());
-    }
-    return bytes + text.toUtf8();
 }
 
 namespace {
@@ -1178,7 +417,7 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
         done();
         // A file the open commit had written before keeps its old contents: the failed write
         // took its temporary.
-        if (const int i = FindPending(p); i >= 0)
+        if (const int i = PendingIndex(p); i >= 0)
             g_commit.Files.erase(g_commit.Files.begin() + i);
         return fail(QString::fromLocal8Bit(::strerror(why)));
     }
@@ -1245,7 +484,7 @@ void KeepPending(const QString& folder, const QString& name, const QString& temp
 // when the disk holds it, goes with the commit.
 bool DeferDeletion(const QString& resolved)
 {
-    const int i = FindPending(resolved);
+    const int i = PendingIndex(resolved);
     const QFileInfo info(resolved);
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     if (i >= 0) {
@@ -1273,7 +512,7 @@ bool DeferDeletion(const QString& resolved)
     file.Deleted = true;
     file.Version = ++g_commit.Versions;
     g_commit.Files.push_back(std::move(file));
-    ++g_changes;
+    CountChange();
     return true;
 }
 
@@ -1515,9 +754,7 @@ bool EndCommit(bool commit, QString* error)
                 TemporaryDone(step.Backup);
             }
 #endif
-    ++g_changes;
-    QMutexLocker lock(&g_listingLock);
-    g_listings.clear();
+    ForgetEveryListing();
     return ok;
 }
 
@@ -1565,7 +802,7 @@ bool TCommit::Commit(QString* error)
 
 TPending PendingChange(const QString& path, qint64* size, quint64* version)
 {
-    const int i = FindPending(path);
+    const int i = PendingIndex(path);
     if (i < 0)
         return TPending::None;
     const TPendingFile& f = g_commit.Files[std::size_t(i)];
