@@ -14,6 +14,7 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -50,13 +51,14 @@ struct TCommitState {
 
 TCommitState g_commit;
 
-std::function<int(const QString&)> g_writeFault;
-TFaultAt g_faultAt = TFaultAt::Bytes;
+// A test's faults, one for each step.
+std::function<int(const QString&)> g_faults[int(TFaultAt::Undo) + 1];
 
 // The error number a test's fault gives the step at target, or 0.
 int FaultAt(TFaultAt at, const QString& target)
 {
-    return g_writeFault && g_faultAt == at ? g_writeFault(target) : 0;
+    const std::function<int(const QString&)>& fault = g_faults[int(at)];
+    return fault ? fault(target) : 0;
 }
 
 // The index of FindPending's file in the open commit, or -1.
@@ -194,6 +196,23 @@ bool WriteAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// Writes bytes to fd and syncs them; 0, or the error number. A test's fault at halfway strikes
+// halfway through the bytes, as a disk that fills up; one at beforeSync before the sync.
+int WriteSynced(int fd, const QByteArray& bytes, const QString& target, TFaultAt halfway,
+                std::optional<TFaultAt> beforeSync = std::nullopt)
+{
+    const qsizetype half = bytes.size() / 2;
+    if (!WriteAll(fd, QByteArray::fromRawData(bytes.constData(), half)))
+        return errno;
+    if (const int fault = FaultAt(halfway, target))
+        return fault;
+    if (!WriteAll(fd, QByteArray::fromRawData(bytes.constData() + half, bytes.size() - half)))
+        return errno;
+    if (const int fault = beforeSync ? FaultAt(*beforeSync, target) : 0)
+        return fault;
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
 void SyncFolder(const QString& folder)
 {
     const int fd = ::open(TNativeName(folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -221,7 +240,11 @@ struct TTempRecord {
     QString Path;
     bool Unusable = false;     // the record could not be created: writes go on without it
     QSet<QString> Recorded;    // folders named in the record
-    QSet<QString> InFlight;    // temporaries created and not yet renamed or removed
+    QSet<QString> InFlight;    // temporaries, backups and journals on the disk for this run
+    int Journals = 0;          // journals this run has begun
+    // Backups (and journals) that the journal of an earlier run still names: no clean-up of this
+    // run removes them, and this run tells of them once.
+    QSet<QString> Kept;
 
     void ForgetIfForked()
     {
@@ -237,6 +260,7 @@ struct TTempRecord {
         Unusable = false;
         Recorded.clear();
         InFlight.clear();
+        Kept.clear();
         Pid = OwnPid();
     }
 
@@ -400,16 +424,8 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
     // A new file gets the mode the umask allows; a replaced one (and a copy) keeps its own.
     if (replacing || newMode >= 0)
         ::fchmod(fd, mode);
-    bool written = false;
-    int writeErrno = 0;
-    if (const int fault = FaultAt(TFaultAt::Bytes, p); fault != 0) {
-        // The disk fills up halfway through.
-        WriteAll(fd, bytes.left(bytes.size() / 2));
-        writeErrno = fault;
-    } else {
-        written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-        writeErrno = errno;
-    }
+    const int writeErrno = WriteSynced(fd, bytes, p, TFaultAt::Bytes, TFaultAt::Sync);
+    const bool written = writeErrno == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         const int why = written ? errno : writeErrno;
@@ -517,12 +533,14 @@ bool DeferDeletion(const QString& resolved)
 }
 
 #ifdef Q_OS_UNIX
-// A step of a commit made on the disk, undone (the latest first) when a later one fails: a file
-// put in place or one deleted, with the old file kept under Backup ("" when there was none).
+// A file a commit changes, as its journal names it: written (Temp, the temporary that is renamed
+// over Target) or deleted (Target renamed to Backup), with the old file kept under Backup ("" for
+// a file written where there was none).
 struct TCommitStep {
     QString Target;
+    QString Temp;
     QString Backup;
-    bool Copied = false;   // the backup is a copy, not a link of the old file itself
+    bool Deleted = false;
 };
 
 QString NotWritten(const QString& target, int why)
@@ -567,6 +585,8 @@ int CopyOld(const QString& from, const QString& to, int linkErrno)
             break;
         }
     }
+    if (why == 0)
+        why = FaultAt(TFaultAt::Copy, from);
     // Put back on a failure, the old file looks as it did.
     ::fchmod(out, st.st_mode & 07777);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
@@ -579,121 +599,321 @@ int CopyOld(const QString& from, const QString& to, int linkErrno)
     return why;
 }
 
-// Keeps the old file at target under backup before it is replaced, and sets *there to whether
-// there was one; 0, or the error number that stops the step.
-int KeepOld(const QString& target, TCommitStep& step, bool* there)
+// Keeps the old file of a written step under its backup name (a hard link, or a copy where the
+// file system has none); a step whose target is not there keeps no backup. 0, or the error
+// number that stops the commit, with no backup left.
+int KeepOld(TCommitStep& step)
 {
     const QByteArray backup = QFile::encodeName(step.Backup);
-    const TNativeName from(target);
-    int why = FaultAt(TFaultAt::Link, target);
+    const TNativeName from(step.Target);
+    int why = FaultAt(TFaultAt::Link, step.Target);
     // A name taken is one of an earlier run under the same pid.
     if (why == 0 && (::link(from, backup.constData()) == 0 ||
-                     (errno == EEXIST && ::unlink(backup.constData()) == 0 && ::link(from, backup.constData()) == 0))) {
-        *there = true;
+                     (errno == EEXIST && ::unlink(backup.constData()) == 0 && ::link(from, backup.constData()) == 0)))
         return 0;
-    }
     why = why != 0 ? why : errno;
     // A file system without hard links (vfat, NTFS: where many Half-Life folders lie) keeps
     // a copy. A folder in the target's place refuses the link too, and then the copy.
-    if (why == EPERM || why == ENOTSUP || why == EOPNOTSUPP || why == EXDEV || why == EMLINK) {
-        step.Copied = true;
-        why = CopyOld(target, step.Backup, why);
-    }
-    *there = why != ENOENT;
-    return why == ENOENT ? 0 : why;
-}
-
-// The step that changes the file of f, with the backup name its old file is kept under, which
-// the crash record names before the backup is made.
-TCommitStep BackupStep(const TPendingFile& f)
-{
-    TCommitStep step{f.Target(), f.Folder + QLatin1Char('/') + TempNameFor(f.Name, OwnPid(), kBackupTail)};
-    RecordFolder(f.Folder, step.Backup);
-    return step;
-}
-
-// Puts the temporary of f in place, its old file kept first; the message when it failed.
-QString PutInPlace(const TPendingFile& f, std::vector<TCommitStep>& done)
-{
-    TCommitStep step = BackupStep(f);
-    bool there = false;
-    int why = KeepOld(step.Target, step, &there);
-    if (why == 0)
-        why = FaultAt(TFaultAt::Rename, step.Target);
-    if (why == 0 && ::rename(QFile::encodeName(f.Temp).constData(), TNativeName(step.Target)) != 0)
-        why = errno;
-    if (why != 0 || !there) {
-        if (there)
-            ::unlink(QFile::encodeName(step.Backup).constData());
+    if (why == EPERM || why == ENOTSUP || why == EOPNOTSUPP || why == EXDEV || why == EMLINK)
+        why = CopyOld(step.Target, step.Backup, why);
+    if (why != 0) {
         TemporaryDone(step.Backup);
         step.Backup.clear();
     }
-    if (why != 0)
-        return NotWritten(step.Target, why);
-    done.push_back(std::move(step));
-    return QString();
+    return why == ENOENT ? 0 : why;
 }
 
-// Deletes the file of f by moving it to its backup name; the message when it failed.
-QString MoveAside(const TPendingFile& f, std::vector<TCommitStep>& done)
+// The steps of a commit's files, each old file kept under its backup name, which the crash record
+// names before the backup is made: so a kill before the journal leaves only leftovers, every
+// file untouched. A deletion keeps its file by the rename that deletes it. The message when a
+// backup could not be made.
+QString MakeSteps(const std::vector<TPendingFile>& files, std::vector<TCommitStep>& steps)
 {
-    const QString target = f.Target();
-    struct stat st {};
-    // Gone already, or a folder: nothing to delete (a deletion never takes a folder).
-    if (::lstat(TNativeName(target), &st) != 0 || S_ISDIR(st.st_mode))
-        return QString();
-    TCommitStep step = BackupStep(f);
-    int why = FaultAt(TFaultAt::Rename, target);
-    if (why == 0 && ::rename(TNativeName(target), QFile::encodeName(step.Backup).constData()) != 0)
-        why = errno;
-    if (why != 0) {
-        TemporaryDone(step.Backup);
-        if (why != ENOENT)
-            return QStringLiteral("Can't delete %1").arg(QDir::toNativeSeparators(target));
-        return QString();
-    }
-    done.push_back(std::move(step));
-    return QString();
-}
-
-// Undoes the steps made, the latest first: each old file back under its name, each new one
-// removed. "" when every one went back, otherwise what did not; a backup that could not go
-// back is kept (it holds the only old bytes), in flight, so this run's clean-ups leave it.
-QString UndoSteps(const std::vector<TCommitStep>& done)
-{
-    QString notBack;
-    for (auto it = done.crbegin(); it != done.crend(); ++it) {
-        const TNativeName target(it->Target);
-        int why = 0;
-        if (it->Backup.isEmpty()) {
-            if (::unlink(target) != 0 && errno != ENOENT)
-                why = errno;
-        } else {
-            const QByteArray backup = QFile::encodeName(it->Backup);
-            if (it->Copied) {
-                // A link is the old file, already on the disk; a copy's bytes must be there
-                // before its name replaces the new file, or a crash could leave neither.
-                const int fd = ::open(backup.constData(), O_RDONLY | O_CLOEXEC);
-                if (fd >= 0) {
-                    ::fsync(fd);
-                    ::close(fd);
-                }
-            }
-            if (::rename(backup.constData(), target) != 0)
-                why = errno;
-            else
-                TemporaryDone(it->Backup);
+    const auto backupOf = [](const TPendingFile& f) {
+        const QString backup = f.Folder + QLatin1Char('/') + TempNameFor(f.Name, OwnPid(), kBackupTail);
+        RecordFolder(f.Folder, backup);
+        return backup;
+    };
+    for (const TPendingFile& f : files)
+        if (!f.Temp.isEmpty()) {
+            TCommitStep step{f.Target(), f.Temp, backupOf(f)};
+            if (const int why = KeepOld(step); why != 0)
+                return NotWritten(step.Target, why);
+            steps.push_back(std::move(step));
         }
-        if (why == 0)
+    // The files of bots that left go only once every new file is in place.
+    for (const TPendingFile& f : files) {
+        struct stat st {};
+        // Gone already, or a folder: nothing to delete (a deletion never takes a folder).
+        if (!f.Deleted || ::lstat(TNativeName(f.Target()), &st) != 0 || S_ISDIR(st.st_mode))
             continue;
-        const QString shown = QDir::toNativeSeparators(it->Target);
-        const QString error = QString::fromLocal8Bit(::strerror(why));
-        notBack += it->Backup.isEmpty()
-                       ? QStringLiteral("; %1 could not be removed again (%2)").arg(shown, error)
-                       : QStringLiteral("; %1 could not be put back (%2): its old contents are in %3")
-                             .arg(shown, error, QDir::toNativeSeparators(it->Backup));
+        steps.push_back({f.Target(), QString(), backupOf(f), true});
     }
-    return notBack;
+    return QString();
+}
+
+// ---- The journal of a commit
+
+// ".qorvane-<pid>-<n>.journal" beside the crash record, which names it: every step of one
+// commit, written and synced before the commit's first rename. Fields end with a NUL (no path
+// holds one): the head, then for each step "W" or "D", its target, temporary and backup, then
+// the end mark. A journal without its end mark was cut short before the first rename.
+const QString kJournalTail = QStringLiteral(".journal");
+const QByteArray kJournalHead = "qorvane commit journal 1";
+const QByteArray kJournalEnd = "end";
+
+QByteArray JournalBytes(const std::vector<TCommitStep>& steps)
+{
+    QByteArray bytes = kJournalHead + '\0';
+    for (const TCommitStep& step : steps)
+        bytes += QByteArray(step.Deleted ? "D" : "W") + '\0' + QFile::encodeName(step.Target) + '\0' +
+                 QFile::encodeName(step.Temp) + '\0' + QFile::encodeName(step.Backup) + '\0';
+    return bytes + kJournalEnd + '\0';
+}
+
+// The steps of a journal's bytes; false for a journal cut short (or none of ours).
+bool ReadJournal(const QByteArray& bytes, std::vector<TCommitStep>& steps)
+{
+    QList<QByteArray> fields = bytes.split('\0');
+    // Every field ends with a NUL: the split leaves an empty last one.
+    if (fields.size() < 3 || !fields.constLast().isEmpty() || fields.constFirst() != kJournalHead ||
+        fields[fields.size() - 2] != kJournalEnd || (fields.size() - 3) % 4 != 0)
+        return false;
+    for (qsizetype i = 1; i + 4 <= fields.size() - 2; i += 4) {
+        const bool deleted = fields[i] == "D";
+        if (!deleted && fields[i] != "W")
+            return false;
+        steps.push_back({QFile::decodeName(fields[i + 1]), QFile::decodeName(fields[i + 2]),
+                         QFile::decodeName(fields[i + 3]), deleted});
+    }
+    return true;
+}
+
+// The pid of a journal's name ".qorvane-<pid>-<n>.journal", or 0.
+qint64 JournalPid(const QString& name)
+{
+    if (!name.startsWith(kTempMark) || !name.endsWith(kJournalTail))
+        return 0;
+    const qsizetype dash = name.indexOf(QLatin1Char('-'), kTempMark.size());
+    if (dash < 0)
+        return 0;
+    return PidIn(QStringView(name).first(dash), kTempMark.size(), 0);
+}
+
+// Writes a journal's bytes to a new file at path, synced, and its folder after it; 0, or the
+// error number with nothing left. A test's fault at the journal strikes halfway.
+int WriteJournalFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    int why = WriteSynced(fd, bytes, path, TFaultAt::Journal);
+    if (::close(fd) != 0 && why == 0)
+        why = errno;
+    if (why != 0)
+        ::unlink(name.constData());
+    else
+        SyncFolder(QFileInfo(path).absolutePath());
+    return why;
+}
+
+// Writes the journal of steps beside the crash record, which names it first; path: where, or ""
+// when this run keeps no record (and so no journal: no start after a kill would find it). The
+// message when it could not be written.
+QString WriteJournal(const std::vector<TCommitStep>& steps, QString& path)
+{
+    path.clear();
+    {
+        QMutexLocker lock(&g_record.Lock);
+        g_record.ForgetIfForked();
+        if (g_record.Folder.isEmpty() || g_record.Unusable || g_record.Fd < 0)
+            return QString();
+        path = g_record.Folder + QLatin1Char('/') + kTempMark + QString::number(g_record.Pid) + QLatin1Char('-') +
+               QString::number(++g_record.Journals) + kJournalTail;
+        g_record.InFlight.insert(path);
+        const QByteArray entry = QFile::encodeName(path) + '\0';
+        if (!WriteAll(g_record.Fd, entry) || ::fdatasync(g_record.Fd) != 0) {
+            const int why = errno;
+            g_record.InFlight.remove(path);
+            path.clear();
+            return NotWritten(g_record.Path, why);
+        }
+    }
+    if (const int why = WriteJournalFile(path, JournalBytes(steps)); why != 0) {
+        TemporaryDone(path);
+        return NotWritten(std::exchange(path, QString()), why);
+    }
+    return QString();
+}
+
+// The journal at path, to hold only steps: what is left to put back, so that the next start
+// touches nothing else. Replaced whole, through a temporary of the usual shape.
+void RewriteJournal(const QString& path, const std::vector<TCommitStep>& steps)
+{
+    if (path.isEmpty())
+        return;
+    const QString temp = QFileInfo(path).absolutePath() + QLatin1Char('/') +
+                         TempNameFor(QFileInfo(path).fileName(), OwnPid());
+    if (WriteJournalFile(temp, JournalBytes(steps)) == 0 &&
+        ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0)
+        SyncFolder(QFileInfo(path).absolutePath());
+    else
+        ::unlink(QFile::encodeName(temp).constData());
+}
+
+// A commit's journal is done with: the commit landed, or was undone whole.
+void RemoveJournal(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    ::unlink(QFile::encodeName(path).constData());
+    SyncFolder(QFileInfo(path).absolutePath());
+    TemporaryDone(path);
+}
+
+// Puts the file of step back as it was before its commit, whatever point the commit reached: a
+// temporary still there was never renamed (the file is untouched, the backup a second name or a
+// copy of it, both go); otherwise the backup goes back over the target, or the file the commit
+// made goes. 0, or the error number, the backup then kept; *changed: the target changed.
+int PutBack(const TCommitStep& step, bool* changed)
+{
+    *changed = false;
+    const QByteArray backup = QFile::encodeName(step.Backup);
+    const QByteArray temp = QFile::encodeName(step.Temp);
+    const TNativeName target(step.Target);
+    struct stat st {};
+    if (!step.Deleted && ::lstat(temp.constData(), &st) == 0) {
+        if (!step.Backup.isEmpty())
+            ::unlink(backup.constData());
+        ::unlink(temp.constData());
+        return 0;
+    }
+    if (const int fault = FaultAt(TFaultAt::Undo, step.Target))
+        return fault;
+    if (step.Backup.isEmpty()) {
+        if (::unlink(target) == 0)
+            *changed = true;
+        return *changed || errno == ENOENT ? 0 : errno;
+    }
+    struct stat old {};
+    if (::lstat(backup.constData(), &old) != 0)
+        return 0;   // put back already
+    if (::lstat(target, &st) == 0 && st.st_dev == old.st_dev && st.st_ino == old.st_ino) {
+        ::unlink(backup.constData());   // one file under two names: the target never changed
+        return 0;
+    }
+    // A copy's bytes must be on the disk before its name replaces the new file, or a crash
+    // could leave neither.
+    if (const int fd = ::open(backup.constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    if (::rename(backup.constData(), target) != 0)
+        return errno;
+    *changed = true;
+    return 0;
+}
+
+// What could not be put back of step, for a message: "<file> could not be put back (<why>): its
+// old contents are in <backup>".
+QString NotPutBack(const TCommitStep& step, int why)
+{
+    const QString shown = QDir::toNativeSeparators(step.Target);
+    const QString error = QString::fromLocal8Bit(::strerror(why));
+    return step.Backup.isEmpty()
+               ? QStringLiteral("%1 could not be removed again (%2)").arg(shown, error)
+               : QStringLiteral("%1 could not be put back (%2): its old contents are in %3")
+                     .arg(shown, error, QDir::toNativeSeparators(step.Backup));
+}
+
+// Undoes steps, the latest first, each put back as PutBack does. The steps that could not be
+// put back are left in failed, their backups kept (they hold the only old bytes) and in flight,
+// so this run's clean-ups leave them; back: the targets that changed.
+void UndoSteps(const std::vector<TCommitStep>& steps, std::vector<TCommitStep>& failed, QStringList& notBack,
+               QStringList* back = nullptr)
+{
+    for (auto it = steps.crbegin(); it != steps.crend(); ++it) {
+        bool changed = false;
+        if (const int why = PutBack(*it, &changed); why != 0) {
+            failed.insert(failed.begin(), *it);
+            notBack.prepend(NotPutBack(*it, why));
+            continue;
+        }
+        if (changed && back)
+            back->prepend(QDir::toNativeSeparators(it->Target));
+        TemporaryDone(it->Temp);
+        TemporaryDone(it->Backup);
+    }
+}
+
+// Makes the steps of a commit whose journal is written: each temporary renamed over its target,
+// then each deletion. The message when one failed; then *made: how many were made.
+QString MakeChanges(const std::vector<TCommitStep>& steps, std::size_t* made)
+{
+    for (*made = 0; *made < steps.size(); ++*made) {
+        const TCommitStep& step = steps[*made];
+        int why = FaultAt(step.Deleted ? TFaultAt::Delete : TFaultAt::Rename, step.Target);
+        if (why == 0 && step.Deleted &&
+            ::rename(TNativeName(step.Target), QFile::encodeName(step.Backup).constData()) != 0)
+            why = errno;
+        if (why == 0 && !step.Deleted &&
+            ::rename(QFile::encodeName(step.Temp).constData(), TNativeName(step.Target)) != 0)
+            why = errno;
+        if (why == ENOENT && step.Deleted)
+            continue;   // gone meanwhile: deleted all the same
+        if (why != 0)
+            return step.Deleted ? QStringLiteral("Can't delete %1").arg(QDir::toNativeSeparators(step.Target))
+                                : NotWritten(step.Target, why);
+        TemporaryDone(step.Temp);
+    }
+    return QString();
+}
+
+// Lands a commit's files: old files kept, journal written, changes made; on a failure, what was
+// made is undone, and what could not be undone is left, named in the message, to its journal for
+// the next start. The message, or "".
+QString LandFiles(const std::vector<TPendingFile>& files, const QSet<QString>& folders)
+{
+    std::vector<TCommitStep> steps;
+    QString failure = MakeSteps(files, steps);
+    QString journal;
+    if (failure.isEmpty() && !steps.empty())
+        failure = WriteJournal(steps, journal);
+    std::size_t made = 0;
+    if (failure.isEmpty())
+        failure = MakeChanges(steps, &made);
+    std::vector<TCommitStep> failed;
+    if (!failure.isEmpty()) {
+        QStringList notBack;
+        UndoSteps(std::vector<TCommitStep>(steps.begin(), steps.begin() + qsizetype(made)), failed, notBack);
+        // The steps not reached: the backup goes before the temporary, so that a kill between
+        // the two leaves a temporary, which tells the next start that nothing was renamed.
+        for (std::size_t i = made; i < steps.size(); ++i)
+            if (!steps[i].Deleted && !steps[i].Backup.isEmpty()) {
+                ::unlink(QFile::encodeName(steps[i].Backup).constData());
+                TemporaryDone(steps[i].Backup);
+            }
+        if (!notBack.isEmpty())
+            failure += QStringLiteral("; ") + notBack.join(QStringLiteral("; ")) +
+                       QStringLiteral(". The next start of Qorvane puts them back");
+    }
+    for (const QString& folder : folders)
+        SyncFolder(folder);
+    if (!failed.empty()) {
+        RewriteJournal(journal, failed);
+        return failure;
+    }
+    RemoveJournal(journal);
+    if (failure.isEmpty())
+        // The old files go once every change is on the disk and the journal is gone; one a kill
+        // leaves behind is in the record, as a temporary is.
+        for (const TCommitStep& step : steps)
+            if (!step.Backup.isEmpty()) {
+                ::unlink(QFile::encodeName(step.Backup).constData());
+                TemporaryDone(step.Backup);
+            }
+    return failure;
 }
 #endif
 
@@ -711,24 +931,18 @@ bool EndCommit(bool commit, QString* error)
 
     QString failure;
     QSet<QString> folders;
-#ifdef Q_OS_UNIX
-    std::vector<TCommitStep> done;
-    for (const TPendingFile& f : files) {
-        folders.insert(f.Folder);
-        if (f.Temp.isEmpty())
-            continue;
-        if (commit && failure.isEmpty())
-            failure = PutInPlace(f, done);
-        if (!commit || !failure.isEmpty())
-            ::unlink(QFile::encodeName(f.Temp).constData());
-        TemporaryDone(f.Temp);
-    }
-    // The files of bots that left go only once every new file is in place.
     for (const TPendingFile& f : files)
-        if (commit && failure.isEmpty() && f.Deleted)
-            failure = MoveAside(f, done);
-    if (!failure.isEmpty())
-        failure += UndoSteps(done);
+        folders.insert(f.Folder);
+#ifdef Q_OS_UNIX
+    if (commit)
+        failure = LandFiles(files, folders);
+    // The temporaries not renamed.
+    for (const TPendingFile& f : files)
+        if (!f.Temp.isEmpty()) {
+            if (!commit || !failure.isEmpty())
+                ::unlink(QFile::encodeName(f.Temp).constData());
+            TemporaryDone(f.Temp);
+        }
 #endif
     const bool ok = failure.isEmpty();
     if (!ok && error)
@@ -737,23 +951,6 @@ bool EndCommit(bool commit, QString* error)
         for (auto it = made.crbegin(); it != made.crend(); ++it)
             QDir().rmdir(*it);   // only an empty one goes
     }
-    for (const QString& folder : std::as_const(folders)) {
-#ifdef Q_OS_UNIX
-        if (commit)
-            SyncFolder(folder);
-#endif
-        ForgetListing(folder);
-    }
-#ifdef Q_OS_UNIX
-    // The old files go once every change is on the disk; one a crash leaves behind is in the
-    // record, as a temporary is.
-    if (ok)
-        for (const TCommitStep& step : done)
-            if (!step.Backup.isEmpty()) {
-                ::unlink(QFile::encodeName(step.Backup).constData());
-                TemporaryDone(step.Backup);
-            }
-#endif
     ForgetEveryListing();
     return ok;
 }
@@ -815,8 +1012,12 @@ TPending PendingChange(const QString& path, qint64* size, quint64* version)
 
 void SetWriteFault(std::function<int(const QString& target)> fault, TFaultAt at)
 {
-    g_writeFault = std::move(fault);
-    g_faultAt = at;
+    if (!fault) {
+        for (std::function<int(const QString&)>& f : g_faults)
+            f = nullptr;
+        return;
+    }
+    g_faults[int(at)] = std::move(fault);
 }
 
 namespace {
@@ -827,7 +1028,7 @@ QStringList FolderNames(const QString& dir)
 }
 
 // Removes the stale temporaries among the names of dir; returns how many of pid's (when given)
-// are still there because they could not be removed.
+// are still there because they could not be removed, or because a journal still needs them.
 int RemoveStaleAmong(const QString& dir, const QStringList& names, qint64 ofPid = 0)
 {
     // The patterns ".*.qorvane-<pid>.tmp" and ".*.qorvane-<pid>.bak" checked by hand, as
@@ -844,11 +1045,71 @@ int RemoveStaleAmong(const QString& dir, const QStringList& names, qint64 ofPid 
             continue;
         const qint64 pid = PidIn(name, at + kTempMark.size(), tail.size());
         const QString path = dir + QLatin1Char('/') + name;
-        if (pid && TemporaryStale(path, pid) && !QFileInfo(path).isDir() && !QFile::remove(path) && pid == ofPid)
+        if (!pid || !TemporaryStale(path, pid))
+            continue;
+        bool needed = false;
+        {
+            QMutexLocker lock(&g_record.Lock);
+            needed = g_record.Kept.contains(path);
+        }
+        if ((needed || (!QFileInfo(path).isDir() && !QFile::remove(path))) && pid == ofPid)
             ++kept;
     }
     return kept;
 }
+
+#ifdef Q_OS_UNIX
+// What the start-up recovery did: the files put back as they were before a commit a kill cut
+// short, and those it could not put back (NotPutBack's words).
+struct TRecovery {
+    QStringList Back;
+    QStringList NotBack;
+};
+
+// Undoes the commit of the journal at path, whose run no longer runs. The journal goes when
+// every file is back (or when it was cut short before the commit's first rename: then no file
+// changed); otherwise it keeps what is left, and the backups it names stay.
+void UndoJournal(const QString& path, TRecovery& recovery)
+{
+    QByteArray bytes;
+    std::vector<TCommitStep> steps;
+    if (!ReadPlainFile(path, bytes))
+        return;
+    if (!ReadJournal(bytes, steps)) {
+        ::unlink(QFile::encodeName(path).constData());
+        return;
+    }
+    std::vector<TCommitStep> failed;
+    UndoSteps(steps, failed, recovery.NotBack, &recovery.Back);
+    for (const TCommitStep& step : steps)
+        ForgetParentListing(step.Target);
+    if (failed.empty()) {
+        ::unlink(QFile::encodeName(path).constData());
+        return;
+    }
+    RewriteJournal(path, failed);
+    QMutexLocker lock(&g_record.Lock);
+    g_record.Kept.insert(path);
+    for (const TCommitStep& step : failed)
+        g_record.Kept.insert(step.Backup);
+}
+
+QString RecoveryNote(const TRecovery& recovery)
+{
+    QString note;
+    if (!recovery.Back.isEmpty())
+        note = QStringLiteral("Qorvane was stopped in the middle of a save when it last ran. These files are "
+                              "back as they were before that save:\r\n") +
+               recovery.Back.join(QStringLiteral("\r\n"));
+    if (!recovery.NotBack.isEmpty())
+        note += (note.isEmpty() ? QStringLiteral("Qorvane was stopped in the middle of a save when it last ran.")
+                                : QStringLiteral("\r\n")) +
+                QStringLiteral("\r\nThese files could not be put back as they were before that save; each is "
+                               "tried again at the next start:\r\n") +
+                recovery.NotBack.join(QStringLiteral("\r\n"));
+    return note;
+}
+#endif
 
 } // namespace
 
@@ -862,19 +1123,61 @@ void SetTemporaryRecordFolder(const QString& folder)
 {
     QMutexLocker lock(&g_record.Lock);
     g_record.ForgetIfForked();
-    // A record already begun stays where it is: it names this run's folders until its end.
+    const QString wanted = folder.isEmpty() ? QString() : QFileInfo(Resolve(folder)).absoluteFilePath();
+    // A record already begun stays where it is while it names something on the disk: it names
+    // this run's folders until its end. One that names nothing in flight any more can go, and a
+    // record folder set anew starts a new record there (where the next journal goes too).
+#ifdef Q_OS_UNIX
+    if (g_record.Fd >= 0 && g_record.InFlight.isEmpty() && wanted != g_record.Folder) {
+        ::close(g_record.Fd);
+        QFile::remove(g_record.Path);
+        g_record.Fd = -1;
+        g_record.Path.clear();
+    }
+#endif
     if (g_record.Fd < 0) {
-        g_record.Folder = folder.isEmpty() ? QString() : QFileInfo(Resolve(folder)).absoluteFilePath();
+        g_record.Folder = wanted;
         g_record.Unusable = false;
         g_record.Recorded.clear();
     }
 }
 
-void RemoveLeftoverTemporaries(const QString& programFolder)
+QString RemoveLeftoverTemporaries(const QString& programFolder)
 {
+    {
+        QMutexLocker lock(&g_record.Lock);
+        g_record.ForgetIfForked();
+    }
     const QString dir = Resolve(programFolder);
-    // One listing of the program folder finds its own leftovers and the records of other runs.
+    // One listing of the program folder finds its own leftovers, the records and the journals
+    // of other runs.
     const QStringList names = FolderNames(dir);
+    QString note;
+    QSet<qint64> journaled;   // the runs whose journal is still there
+#ifdef Q_OS_UNIX
+    // The commits a kill cut short are undone first: until then their backups hold the only
+    // old bytes of their files.
+    TRecovery recovery;
+    for (const QString& name : names) {
+        const qint64 pid = JournalPid(name);
+        const QString path = dir + QLatin1Char('/') + name;
+        if (!pid || !TemporaryStale(path, pid))
+            continue;
+        {
+            // Told once a run: a journal kept by an earlier start of this run is tried again
+            // at the next.
+            QMutexLocker lock(&g_record.Lock);
+            if (g_record.Kept.contains(path)) {
+                journaled.insert(pid);
+                continue;
+            }
+        }
+        UndoJournal(path, recovery);
+        if (QFileInfo::exists(path))
+            journaled.insert(pid);
+    }
+    note = RecoveryNote(recovery);
+#endif
     RemoveStaleAmong(dir, names);
     for (const QString& name : names) {
         if (!name.startsWith(kTempMark) || !name.endsWith(kRecordTail))
@@ -897,17 +1200,18 @@ void RemoveLeftoverTemporaries(const QString& programFolder)
         // was created after it.
         QList<QByteArray> folders = bytes.split('\0');
         folders.removeLast();
-        bool clean = true;
+        bool clean = !journaled.contains(pid);
         for (const QByteArray& f : folders) {
             const QString recorded = QFile::decodeName(f);
             if (!QFileInfo(recorded).isDir())
-                continue;   // gone, and its leftovers with it
+                continue;   // gone, and its leftovers with it; or a journal, looked at above
             clean = RemoveStaleAmong(recorded, FolderNames(recorded), pid) == 0 && clean;
         }
         // A folder that keeps a leftover (it cannot be removed today) is looked at next time.
         if (clean)
             QFile::remove(path);
     }
+    return note;
 }
 
 bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error)

@@ -33,10 +33,11 @@ bool WriteBytes(const QString& path, const QByteArray& bytes, QString* error = n
 // temporaries, and the folders MakeDirs made in it that are still empty, so nothing has changed.
 // Each file replaced or deleted is first kept under a backup name beside it,
 // ".<name>.qorvane-<pid>.bak" (a hard link, or a copy where the file system has none), so a
-// Commit that fails partway puts every file back as it was. The crash record covers the
-// temporaries and backups until then: a kill leaves every file as it was or as written, and the
-// next start removes what is left. A scope opened inside another joins it: only
-// the outermost one commits or rolls back. (Where the system has no such rename, on Windows, the
+// Commit that fails partway puts every file back as it was. Before the first rename the commit's
+// journal, named in the crash record, lists every file, its temporary and its backup: a kill at
+// any point leaves the next start what it needs to put every file back as it was before the
+// commit (RemoveLeftoverTemporaries), which it does before it removes any leftover. A scope
+// opened inside another joins it: only the outermost one commits or rolls back. (Where the system has no such rename, on Windows, the
 // writes go straight to their files.)
 class TCommit {
 public:
@@ -44,10 +45,11 @@ public:
     ~TCommit();
     TCommit(const TCommit&) = delete;
     TCommit& operator=(const TCommit&) = delete;
-    // False, with the message naming the file, when a temporary could not be put in place or a
-    // file not deleted: then every file is as it was before the scope, and the temporaries,
-    // the backups and the empty folders made are removed. A file that could not be put back is
-    // named in the message too, and its backup kept for the rest of the run.
+    // False, with the message naming the file, when a backup or the journal could not be
+    // written, a temporary not put in place or a file not deleted: then every file is as it was
+    // before the scope, and the temporaries, the backups and the empty folders made are removed.
+    // A file that could not be put back is named in the message too, and its backup kept, with
+    // the journal that names it, for the next start to put back.
     bool Commit(QString* error = nullptr);
 
 private:
@@ -61,13 +63,17 @@ private:
 enum class TPending { None, Written, Deleted };
 TPending PendingChange(const QString& path, qint64* size = nullptr, quint64* version = nullptr);
 
-// Tests stand in for a disk that fills up: fault(target) gives the error number a write of
-// the target (resolved, as the write names it) fails with once its temporary is begun (ENOSPC
-// for a full disk), or 0 to let it through. Pass {} to restore. With at, the fault strikes at
-// another step instead: the rename that puts a file in place or moves a deleted one aside
-// (Rename; at a commit's end, the target named as in the commit), or the hard link that keeps
-// a file before a commit replaces it (Link; EPERM stands for a file system without them).
-enum class TFaultAt { Bytes, Link, Rename };
+// The steps of a write and a commit where a test's fault strikes: a temporary's bytes, halfway
+// through them (Bytes), and its sync (Sync); the hard link that keeps a file before a commit
+// replaces it (Link; EPERM stands for a file system without them) and the copy made instead
+// (Copy); the commit's journal, halfway through it (Journal); the rename that puts a file in
+// place (Rename) and the one that moves a deleted file aside (Delete); and each file an undo
+// puts back (Undo).
+enum class TFaultAt { Bytes, Sync, Link, Copy, Journal, Rename, Delete, Undo };
+// Tests stand in for a disk that fills up: fault(target) gives the error number the step at
+// target (resolved, as the write names it; at a commit's end, as the commit names it; for the
+// journal, the journal) fails with (ENOSPC for a full disk), or 0 to let it through. Each step
+// has its own fault; an empty fault clears them all.
 void SetWriteFault(std::function<int(const QString& target)> fault, TFaultAt at = TFaultAt::Bytes);
 
 // Whether a write of path would be let through: not a folder, not read-only, its folder (or the
@@ -99,10 +105,13 @@ QString FirstUnwritable(const QList<TWriteTarget>& targets);
 // folder a temporary is written in is named in this run's record there before its first
 // temporary is created; a run that ends normally removes its record.
 void SetTemporaryRecordFolder(const QString& folder);
-// The start-up clean-up: removes the leftover temporaries of runs that no longer run from the
-// program folder and from every folder their records name, then those records. Nothing else
-// is listed.
-void RemoveLeftoverTemporaries(const QString& programFolder);
+// The start-up clean-up. First every commit a run that no longer runs left unfinished is undone
+// from its journal: each file back as it was before that commit. Then the leftover temporaries
+// and backups of such runs go, from the program folder and from every folder their records
+// name, and those records. A backup that cannot be put back is kept, with its journal, and tried
+// again at the next start. Nothing else is listed. Returns what the user is told: which files
+// were put back (or could not be), or "".
+QString RemoveLeftoverTemporaries(const QString& programFolder);
 // Removes the leftover temporaries of our own writes in one folder (those of a program that is
 // no longer running).
 void RemoveStaleTemporaries(const QString& folder);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -184,6 +185,63 @@ TEST_F(FileSysTest, TheNextStartCleansTheFoldersAKilledRunRecorded)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a same-pid record was kept";
 }
 
+// A commit killed after its first rename, whose backup the next start cannot put back (the
+// folder turned read-only): the backup is kept, named, and left alone by every clean-up of that
+// run; the start after it puts it back and leaves nothing behind.
+TEST_F(FileSysTest, ABackupTheNextStartCannotPutBackIsKeptAndPutBackLater)
+{
+    const QString program = P("program");
+    QDir().mkpath(program);
+    Make("cfg/a.cfg", "old a");
+    Make("cfg/b.cfg", "old b");
+    const pid_t child = fork();
+    if (child == 0) {
+        SetTemporaryRecordFolder(program);
+        TCommit commit;
+        WriteBytes(P("cfg/a.cfg"), "new a");
+        WriteBytes(P("cfg/b.cfg"), "new b");
+        SetWriteFault([calls = 0](const QString&) mutable { return ++calls == 2 ? ::kill(getpid(), SIGKILL) : 0; },
+                      TFaultAt::Rename);
+        commit.Commit();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(Bytes("cfg/a.cfg"), "new a");
+    const QString backup = P("cfg/.a.cfg.qorvane-%1.bak").arg(child);
+    const auto names = [this] {
+        return QDir(P("cfg")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    {
+        NoPermissionOverride enforced;
+        ASSERT_TRUE(enforced.Active());
+        ASSERT_TRUE(QFile::setPermissions(P("cfg"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString note = RemoveLeftoverTemporaries(program);
+        EXPECT_TRUE(note.contains(P("cfg/a.cfg") + " could not be put back (Permission denied): its old contents are in " +
+                                  backup))
+            << note.toStdString();
+        QFile::setPermissions(P("cfg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // Told once a run, and kept from every clean-up.
+    EXPECT_EQ(RemoveLeftoverTemporaries(program), "");
+    RemoveStaleTemporaries(P("cfg"));
+    EXPECT_EQ(FileBytes(backup), "old a");
+
+    // The next start.
+    const pid_t next = fork();
+    if (next == 0) {
+        const QString note = RemoveLeftoverTemporaries(program);
+        _exit(note.contains(P("cfg/a.cfg")) && !note.contains("could not") ? 0 : 1);
+    }
+    ASSERT_EQ(waitpid(next, &status, 0), next);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Bytes("cfg/a.cfg"), "old a");
+    EXPECT_EQ(Bytes("cfg/b.cfg"), "old b");
+    EXPECT_EQ(names(), (QStringList{"a.cfg", "b.cfg"}));
+    EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+}
+
 TEST_F(FileSysTest, OutFileWritesCrLfAndAppendKeepsTheOldLines)
 {
     TOutFile out;
@@ -308,7 +366,7 @@ TEST_F(FileSysTest, ACommitIsSeenByItsReadsAndLandsWholeOrNotAtAll)
                                 QFile::setPermissions(P("cfg"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
                             return EBUSY;
                         },
-                        TFaultAt::Rename);
+                        TFaultAt::Delete);
                 EXPECT_FALSE(scope.Commit(&error));
                 SetWriteFault({});
             }
@@ -318,7 +376,8 @@ TEST_F(FileSysTest, ACommitIsSeenByItsReadsAndLandsWholeOrNotAtAll)
             QFile::setPermissions(P("cfg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             const QString backup = P("cfg/.old.cfg.qorvane-") + QString::number(getpid()) + ".bak";
             EXPECT_EQ(error, "Can't delete " + P("cfg/gone.cfg") + "; " + P("cfg/old.cfg") +
-                                 " could not be put back (Permission denied): its old contents are in " + backup);
+                                 " could not be put back (Permission denied): its old contents are in " + backup +
+                                 ". The next start of Qorvane puts them back");
             EXPECT_EQ(Bytes("cfg/old.cfg"), "new\r\n");
             EXPECT_EQ(FileBytes(backup), "old");
             EXPECT_TRUE(QFile::remove(backup));
