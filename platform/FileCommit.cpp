@@ -889,14 +889,14 @@ QString LandFiles(const std::vector<TPendingFile>& files, const QSet<QString>& f
         UndoSteps(std::vector<TCommitStep>(steps.begin(), steps.begin() + qsizetype(made)), failed, notBack);
         // The steps not reached: the backup goes before the temporary, so that a kill between
         // the two leaves a temporary, which tells the next start that nothing was renamed.
-        for (std::size_t i = made; i < steps.size(); ++i)
-            if (!steps[i].Deleted && !steps[i].Backup.isEmpty()) {
+        for (std::size_t i = made; i < steps.size(); ++i) {
+            if (!steps[i].Deleted && !steps[i].Backup.isEmpty())
                 ::unlink(QFile::encodeName(steps[i].Backup).constData());
-                TemporaryDone(steps[i].Backup);
-            }
+            TemporaryDone(steps[i].Backup);
+        }
         if (!notBack.isEmpty())
             failure += QStringLiteral("; ") + notBack.join(QStringLiteral("; ")) +
-                       QStringLiteral(". The next start of Qorvane puts them back");
+                       (journal.isEmpty() ? QString() : QStringLiteral(". The next start of Qorvane puts them back"));
     }
     for (const QString& folder : folders)
         SyncFolder(folder);

@@ -376,8 +376,7 @@ TEST_F(FileSysTest, ACommitIsSeenByItsReadsAndLandsWholeOrNotAtAll)
             QFile::setPermissions(P("cfg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             const QString backup = P("cfg/.old.cfg.qorvane-") + QString::number(getpid()) + ".bak";
             EXPECT_EQ(error, "Can't delete " + P("cfg/gone.cfg") + "; " + P("cfg/old.cfg") +
-                                 " could not be put back (Permission denied): its old contents are in " + backup +
-                                 ". The next start of Qorvane puts them back");
+                                 " could not be put back (Permission denied): its old contents are in " + backup);
             EXPECT_EQ(Bytes("cfg/old.cfg"), "new\r\n");
             EXPECT_EQ(FileBytes(backup), "old");
             EXPECT_TRUE(QFile::remove(backup));
