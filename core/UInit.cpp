@@ -4,6 +4,7 @@
 #include "core/UInitMain.h"
 #include "core/UQOR_Bots.h"
 #include "platform/Dialogs.h"
+#include "platform/IniFile.h"
 #include "platform/Registry.h"
 
 #include <QComboBox>
@@ -120,18 +121,9 @@ void LoadRegistrySettings()
     AutoStartSetting.clear();
     DedicatedSetting.clear();
     HLKeyFrSetting.clear();
-    {
-        const TRegistryKey key(QorKeyPath, true);
-        if (key.IsOpen()) {
-            AppPath = key.ReadString(QStringLiteral("AppPath"));
-            HLPath = key.ReadString(QStringLiteral("HLPath"));
-            HLExe = key.ReadString(QStringLiteral("HLExe"));
-            CloseQORSetting = key.ReadString(QStringLiteral("CloseQOR"));
-            AutoStartSetting = key.ReadString(QStringLiteral("AutoStart"));
-            DedicatedSetting = key.ReadString(QStringLiteral("Dedicated"));
-            HLKeyFrSetting = key.ReadString(QStringLiteral("HLkeyfr"));
-        }
-    }
+    // The program folder first: a save a kill cut short is undone from its journal there before
+    // anything else is read, since the registry store may be one of its files.
+    AppPath = TRegistryKey(QorKeyPath, true).ReadString(QStringLiteral("AppPath"));
     // The program's data lie beside the binary. Falling back to the current directory would
     // scatter QOR.ini and log.txt wherever the program happened to be started from.
     if (AppPath.isEmpty())
@@ -140,9 +132,24 @@ void LoadRegistrySettings()
     // (the mod folders, the bot programs' folders, the registry store's) and in the program's
     // own, where earlier versions kept no record.
     FileSys::SetTemporaryRecordFolder(AppPath);
-    FileSys::RemoveLeftoverTemporaries(AppPath);
+    const QString recovered = FileSys::RemoveLeftoverTemporaries(AppPath);
     for (const char* sub : {"Bots", "Maps"})
         FileSys::RemoveStaleTemporaries(FileSys::JoinPath(AppPath, QString::fromLatin1(sub)));
+    if (!recovered.isEmpty())
+        TIniFile::FlushCache();
+    {
+        const TRegistryKey key(QorKeyPath, true);
+        if (key.IsOpen()) {
+            HLPath = key.ReadString(QStringLiteral("HLPath"));
+            HLExe = key.ReadString(QStringLiteral("HLExe"));
+            CloseQORSetting = key.ReadString(QStringLiteral("CloseQOR"));
+            AutoStartSetting = key.ReadString(QStringLiteral("AutoStart"));
+            DedicatedSetting = key.ReadString(QStringLiteral("Dedicated"));
+            HLKeyFrSetting = key.ReadString(QStringLiteral("HLkeyfr"));
+        }
+    }
+    if (!recovered.isEmpty())
+        Dialogs::ShowWarning(recovered, DialogParent());
 
     if (HLPath.isEmpty()) {
         const TRegistryKey valve(ValveKeyPath, true);

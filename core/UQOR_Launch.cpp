@@ -327,6 +327,21 @@ void GetStartMap(QString& map)
     StartMap(map);
 }
 
+namespace {
+
+// why, with the sentence every launch refused at its files ends with: its files are one commit,
+// so none changed, and the game was not started. A message that says so already is kept.
+QString NothingWritten(const QString& why)
+{
+    const QString notStarted = QStringLiteral("Nothing was written: the game is not started.");
+    if (why.endsWith(notStarted))
+        return why;
+    return why + (why.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + QStringLiteral("\r\n") +
+           notStarted;
+}
+
+} // namespace
+
 bool PrepareLaunch(QString* error)
 {
     TModRow* row = ModTable::Selected();
@@ -356,8 +371,7 @@ bool PrepareLaunch(QString* error)
         row->Hooks.LaunchTargets ? row->Hooks.LaunchTargets() : ServerCfgTargets(row->Dir);
     if (const QString why = FileSys::FirstUnwritable(targets); !why.isEmpty()) {
         if (error)
-            *error = why + (why.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
-                     QStringLiteral("\r\nNothing was written: the game is not started.");
+            *error = NothingWritten(why);
         return false;
     }
 
@@ -380,23 +394,24 @@ bool PrepareLaunch(QString* error)
         }
         if (!written) {
             if (error)
-                *error = message.isEmpty()
-                             ? QStringLiteral("Can't write the files of ") + row->Label +
-                                   QStringLiteral(".")
-                             : message;
+                *error = NothingWritten(message.isEmpty() ? QStringLiteral("Can't write the files of ") + row->Label
+                                                          : message);
             return false;
         }
     }
 
     // A mod whose folder comes from its bot has its row Dir set by its writers just now.
-    if (!FilterServerCfgs(row->Dir, error))
+    if (!FilterServerCfgs(row->Dir, error)) {
+        if (error)
+            *error = NothingWritten(*error);
         return false;
+    }
 
     if (row->Profile.LaunchMaxPlayers) {
         QString maxPlayers, why;
         if (!row->Profile.LaunchMaxPlayers(maxPlayers, why)) {
             if (error)
-                *error = why;
+                *error = NothingWritten(why);
             return false;
         }
         if (!maxPlayers.isEmpty())
@@ -405,7 +420,7 @@ bool PrepareLaunch(QString* error)
     QString why;
     if (!commit.Commit(&why)) {
         if (error)
-            *error = why + QStringLiteral(".");
+            *error = NothingWritten(why);
         return false;
     }
     return true;

@@ -285,7 +285,7 @@ bool TModLogic::CheckConf()
         for (const QString& target : SaveTargets())
             targets.append({target});
         if (const QString why = FileSys::FirstUnwritable(targets); !why.isEmpty()) {
-            Dialogs::ShowError(why + QStringLiteral(".\r\nNothing was saved."), parent);
+            Dialogs::ShowError(NothingSaved(why), parent);
             return false;
         }
     }
@@ -309,7 +309,15 @@ QStringList TModLogic::SaveTargets() const
 
 void TModLogic::ReportSaveError(const QString& error) const
 {
-    Dialogs::ShowError(error, DialogParent());
+    Dialogs::ShowError(NothingSaved(error), DialogParent());
+}
+
+QString TModLogic::NothingSaved(const QString& why)
+{
+    // A save is one commit: refused or failed, it changed no file, and every message says so
+    // in the same words.
+    return why + (why.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
+           QStringLiteral("\r\nNothing was saved.");
 }
 
 bool TModLogic::SaveConf()
@@ -348,7 +356,7 @@ bool TModLogic::SaveAll()
     QString error;
     if (!commit.Commit(&error)) {
         State.Modified = 1;
-        ReportSaveError(error + QStringLiteral("."));
+        ReportSaveError(error);
         return false;
     }
     return true;

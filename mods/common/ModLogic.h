@@ -527,8 +527,10 @@ protected:
     void ShowFirstBot(TModView& v);
     // The owner of the logic's dialogs: the open window, or none.
     QWidget* DialogParent() const;
-    // Shows an output error of a save (the file named in it).
+    // Shows an output error of a save (the file named in it), ended as every refused save is.
     void ReportSaveError(const QString& error) const;
+    // why, with the sentence every refused save ends with: no file was changed.
+    static QString NothingSaved(const QString& why);
     // The bot-menu bind some bot files carry: bind "<botmenu key>" "<botmenucmd>", with the key
     // from the store's [Default] "botmenu" and the command from the bot's "botmenucmd"; nothing
     // unless both are there.

@@ -549,7 +549,7 @@ TEST_F(LaunchTest, FailingWriterStopsTheLaunchAndKeepsFiles)
     };
     m_main.show();
     EXPECT_FALSE(Launch());
-    ExpectStoppedEarly(QStringLiteral("Can't write liblist.gam."));
+    ExpectStoppedEarly(QStringLiteral("Can't write liblist.gam.\r\nNothing was written: the game is not started."));
     EXPECT_EQ(Log(), QByteArray("previous\r\n"));
     EXPECT_EQ(ReadBytes(listen), QByteArray("mp_timelimit 20\r\n"));
     EXPECT_FALSE(m_main.isMinimized());

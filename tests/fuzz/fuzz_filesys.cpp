@@ -3,7 +3,9 @@
 // themselves (UTF-16 after its mark included), and lines written read back as written.
 #include "FuzzSupport.h"
 
-#include "platform/FileSys.h"
+#include "platform/FileCommit.h"
+#include "platform/FileReading.h"
+#include "platform/TextEncodings.h"
 
 using namespace FileSys;
 

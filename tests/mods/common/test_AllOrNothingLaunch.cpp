@@ -327,10 +327,10 @@ TEST_P(AllOrNothingLaunch, ALibraryNameWithADoubleQuoteIsRefusedBeforeAnyIsWritt
     }
 }
 
-// A write that fails midway (a full disk), or a rename that fails once the files before it are in
-// place (a read-only remount), leaves every file as it was, whichever file it is: the launch is
-// one commit. The message names the file, no temporary or backup is left, the game is not
-// started.
+// A write that fails midway (a full disk, a file too large), or a rename that fails once the files
+// before it are in place (a read-only remount), leaves every file as it was, whichever file it
+// is: the launch is one commit. The message names the file and ends as every refused launch
+// does, no temporary or backup is left, the game is not started.
 TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItWas)
 {
     const QStringList bots = Bots();
@@ -352,7 +352,8 @@ TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItW
         const struct {
             FileSys::TFaultAt At;
             int Errno;
-        } faults[] = {{FileSys::TFaultAt::Bytes, ENOSPC}, {FileSys::TFaultAt::Rename, EROFS}};
+        } faults[] = {{FileSys::TFaultAt::Bytes, ENOSPC}, {FileSys::TFaultAt::Bytes, EFBIG},
+                      {FileSys::TFaultAt::Rename, EROFS}};
         for (const QString& file : std::as_const(written)) {
             for (const auto& fault : faults) {
                 SCOPED_TRACE(file.toStdString() + ", " + std::strerror(fault.Errno));
@@ -366,7 +367,8 @@ TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItW
                 const QString shown = env.Dialogs.Texts(Dialogs::TKind::Error).join(QLatin1Char('|'));
                 EXPECT_FALSE(started);
                 EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file)) &&
-                            shown.contains(QString::fromLocal8Bit(std::strerror(fault.Errno))))
+                            shown.contains(QString::fromLocal8Bit(std::strerror(fault.Errno))) &&
+                            shown.endsWith(QStringLiteral("\r\nNothing was written: the game is not started.")))
                     << shown.toStdString();
                 EXPECT_EQ(TreeOf(hl), before.HL) << "a launch that failed midway changed the game's files";
                 EXPECT_EQ(TreeOf(env.Program.Root()), before.Program);
@@ -379,7 +381,7 @@ TEST_P(AllOrNothingLaunch, AFullDiskOrAFailedRenameAtAnyFileLeavesEveryFileAsItW
 
 // Apply is one commit too: a write that fails midway at any file its save writes (the store,
 // game.cfg, mapcycle.txt, a chat file ...) leaves every file as it was and the window open, with
-// the message naming the file.
+// the message naming the file and ending as every refused save does.
 TEST_P(AllOrNothingLaunch, AnApplyThatFailsMidwayLeavesEveryFileAsItWas)
 {
     const QStringList bots = Bots();
@@ -426,7 +428,8 @@ TEST_P(AllOrNothingLaunch, AnApplyThatFailsMidwayLeavesEveryFileAsItWas)
             const QString shown = env.Dialogs.Texts(Dialogs::TKind::Error).join(QLatin1Char('|'));
             EXPECT_FALSE(w->ClosedByButtons()) << "the window closed on a save that failed";
             EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(file)) &&
-                        shown.contains(QStringLiteral("No space left on device")))
+                        shown.contains(QStringLiteral("No space left on device")) &&
+                        shown.endsWith(QStringLiteral("\r\nNothing was saved.")))
                 << shown.toStdString();
             EXPECT_EQ(TreeOf(hl), hlOpen) << "a save that failed midway changed the game's files";
             EXPECT_EQ(TreeOf(env.Program.Root()), programOpen) << "a save that failed midway changed the program's files";

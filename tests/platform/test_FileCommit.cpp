@@ -1,4 +1,8 @@
+// Writes and commits: a save keeps the old file when it cannot replace it, keeps its mode and
+// writes through a link; a commit lands whole or not at all; a killed run's leftovers go at the
+// next start, and nothing else.
 #include "fixtures/FileBytes.h"
+#include "fixtures/FileSysTree.h"
 #include "fixtures/NoPermissionOverride.h"
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
@@ -14,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,275 +29,6 @@
 using namespace FileSys;
 
 namespace {
-
-class FileSysTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        // A tree spelled the way Windows installs leave it.
-        Make("Valve/MAPS/Crossfire.BSP", "x");
-        Make("Valve/MAPS/boot_camp.bsp", "x");
-        Make("Valve/MAPS/readme.TXT", "x");
-        Make("Valve/MAPS/Sub.bsp/inside", "x");   // a folder named like a map
-        Make("EXistence/dlls/Existence.dll", "x");
-    }
-    QString Make(const QString& rel, const QByteArray& bytes)
-    {
-        const QString path = m_dir.filePath(rel);
-        EXPECT_TRUE(PutBytes(path, bytes)) << rel.toStdString();
-        return path;
-    }
-    QByteArray Bytes(const QString& rel) const { return FileBytes(m_dir.filePath(rel)); }
-    QString P(const QString& rel) const { return m_dir.path() + "/" + rel; }
-    QTemporaryDir m_dir;
-};
-
-TEST_F(FileSysTest, ResolveFindsEveryComponentWithoutRegardToCase)
-{
-    const struct {
-        const char* Asked;
-        const char* OnDisk;
-    } cases[] = {
-        {"valve/maps/crossfire.bsp", "Valve/MAPS/Crossfire.BSP"},
-        {"VALVE\\Maps\\BOOT_CAMP.bsp", "Valve/MAPS/boot_camp.bsp"},
-        {"existence\\DLLS\\existence.DLL", "EXistence/dlls/Existence.dll"},
-        {"Valve/maps/newfile.txt", "Valve/MAPS/newfile.txt"},   // missing tail kept as asked
-        {"valve/NoDir/Deeper/x", "Valve/NoDir/Deeper/x"},
-        // Dots, doubled and trailing separators, around a folder found in another case.
-        {"Valve/maps/../MAPS/crossfire.bsp", "Valve/MAPS/../MAPS/Crossfire.BSP"},
-        {"Valve//maps//crossfire.bsp", "Valve/MAPS/Crossfire.BSP"},
-        {"valve/maps/", "Valve/MAPS/"},
-        {"Valve/./maps/NoDir/x", "Valve/./MAPS/NoDir/x"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Resolve(P(c.Asked)), P(c.OnDisk)) << c.Asked;
-}
-
-TEST_F(FileSysTest, ResolvePrefersTheExactNameAndSeesOurOwnChanges)
-{
-    Make("Valve/MAPS/crossfire.bsp", "lower");
-    EXPECT_EQ(Resolve(P("Valve/MAPS/crossfire.bsp")), P("Valve/MAPS/crossfire.bsp"));
-    EXPECT_EQ(Resolve(P("Valve/MAPS/Crossfire.BSP")), P("Valve/MAPS/Crossfire.BSP"));
-    // Without the exact name, the first spelling in name order (by code units) wins, and every
-    // entry counts: a hidden one, a link that leads nowhere.
-    EXPECT_EQ(Resolve(P("Valve/MAPS/CROSSFIRE.bsp")), P("Valve/MAPS/Crossfire.BSP"));
-    Make("Valve/MAPS/.Hidden.cfg", "x");
-    ASSERT_EQ(symlink("nowhere", QFile::encodeName(P("Valve/MAPS/Dangling.lnk")).constData()), 0);
-    EXPECT_EQ(Resolve(P("valve/maps/.hidden.CFG")), P("Valve/MAPS/.Hidden.cfg"));
-    EXPECT_EQ(Resolve(P("valve/maps/dangling.LNK")), P("Valve/MAPS/Dangling.lnk"));
-
-    // Listings are reused; a delete or a new file must never leave a stale answer.
-    EXPECT_EQ(Resolve(P("valve/maps/STALKYARD.bsp")), P("Valve/MAPS/STALKYARD.bsp"));
-    ASSERT_TRUE(WriteLines(P("Valve/MAPS/Stalkyard.bsp"), {"x"}));
-    EXPECT_EQ(Resolve(P("valve/maps/STALKYARD.bsp")), P("Valve/MAPS/Stalkyard.bsp"));
-    ASSERT_TRUE(DeleteFile(P("valve/maps/stalkyard.BSP")));
-    EXPECT_FALSE(FileExists(P("Valve/MAPS/Stalkyard.bsp")));
-    EXPECT_EQ(Resolve(P("valve/maps/STALKYARD.bsp")), P("Valve/MAPS/STALKYARD.bsp"));
-}
-
-TEST_F(FileSysTest, NamesAddedByOthersWithinOneClockTickAreFound)
-{
-    // Pin the folder's time (in the future, so it counts as "just changed") around a change
-    // made behind our back: the folder looks untouched by its time stamp alone.
-    const QByteArray dir = QFile::encodeName(P("Valve/MAPS"));
-    const timespec pinned[2] = {{time(nullptr) + 60, 0}, {time(nullptr) + 60, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, dir.constData(), pinned, 0), 0);
-    EXPECT_EQ(Resolve(P("valve/maps/DATACORE.bsp")), P("Valve/MAPS/DATACORE.bsp"));
-    Make("Valve/MAPS/Datacore.bsp", "x");
-    ASSERT_EQ(utimensat(AT_FDCWD, dir.constData(), pinned, 0), 0);
-    EXPECT_EQ(Resolve(P("valve/maps/DATACORE.bsp")), P("Valve/MAPS/Datacore.bsp"));
-}
-
-TEST_F(FileSysTest, ExistenceTellsFilesFromFolders)
-{
-    EXPECT_TRUE(FileExists(P("valve/maps/crossfire.bsp")));
-    EXPECT_FALSE(FileExists(P("valve/maps/sub.bsp")));
-    EXPECT_TRUE(DirectoryExists(P("valve/maps/sub.bsp")));
-    EXPECT_FALSE(DirectoryExists(P("valve/maps/crossfire.bsp")));
-    EXPECT_FALSE(FileExists(P("valve/maps/none.bsp")));
-    EXPECT_FALSE(FileExists(QString()));
-    EXPECT_FALSE(DirectoryExists(QString()));
-}
-
-TEST_F(FileSysTest, ListingsMatchMasksWithoutRegardToCaseAndSkipFolders)
-{
-    EXPECT_EQ(ListFiles(P("VALVE/maps"), "*.bsp"), (QStringList{"boot_camp.bsp", "Crossfire.BSP"}));
-    EXPECT_EQ(ListFiles(P("valve/maps")), (QStringList{"boot_camp.bsp", "Crossfire.BSP", "readme.TXT"}));
-    EXPECT_EQ(ListDirs(P("valve")), QStringList{"MAPS"});
-    EXPECT_TRUE(ListFiles(P("nowhere"), "*.bsp").isEmpty());
-}
-
-TEST_F(FileSysTest, ListingsTellLinksToFoldersFromLinksToFiles)
-{
-    // The listing takes entry types from the folder itself; a link has to be followed.
-    ASSERT_EQ(symlink(QFile::encodeName(P("Valve/MAPS/boot_camp.bsp")).constData(),
-                      QFile::encodeName(P("Valve/MAPS/linked.bsp")).constData()), 0);
-    ASSERT_EQ(symlink(QFile::encodeName(P("Valve/MAPS/Sub.bsp")).constData(),
-                      QFile::encodeName(P("Valve/MAPS/folder.bsp")).constData()), 0);
-    Make("Valve/MAPS/.hidden.bsp", "x");
-    EXPECT_EQ(ListFiles(P("valve/maps"), "*.bsp"),
-              (QStringList{".hidden.bsp", "boot_camp.bsp", "Crossfire.BSP", "linked.bsp"}));
-    QStringList unsorted = ListFilesUnsorted(P("valve/maps"), "*.BSP");
-    SortInsensitive(unsorted);
-    EXPECT_EQ(unsorted, ListFiles(P("valve/maps"), "*.bsp"));
-    EXPECT_EQ(ListFiles(P("valve/maps"), "readme.*"), QStringList{"readme.TXT"});
-}
-
-TEST(SortInsensitiveTest, OrdersAsTheCaseInsensitiveCompare)
-{
-    // Names whose order a plain lower-casing or a byte compare gets wrong: "_" lies between
-    // the upper- and lower-case letters, accents and Greek fold, "ς" folds to "σ", a blank or a
-    // dash sorts before the dot of an extension, and a surrogate pair folds as one letter.
-    // Lists of plain ASCII names, as map folders hold, are sorted by their bytes: the second
-    // list checks that road, with names that are prefixes of others and names equal but for case.
-    const QStringList lists[] = {
-        {"zoo", "Zeta", "_under", "a-b", "a", "A", "a.b", "a b", "École", "ecole", "éclair", "ΣΟΦΙΑ",
-         "σοφια", "σοφιας", "σοφιαΣ", "Straße", "STRASSE", "\U00010400x", "\U00010428a", "map10", "Map9",
-         "MAP_1", ""},
-        {"zoo", "Zeta", "_under", "a-b", "a", "A", "a.b", "a b", "ab", "aB", "Ab", "AB", "ab_", "a~",
-         "[x]", "de_dust *+", "De_Dust *", "de_dust2 ", "map10", "Map9", "MAP_1", "", "a\x7f"}};
-    for (QStringList names : lists) {
-        QStringList expected = names;
-        std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
-            const int c = QString::compare(a, b, Qt::CaseInsensitive);
-            return c != 0 ? c < 0 : a < b;
-        });
-        for (int round = 0; round < 3; ++round) {
-            std::rotate(names.begin(), names.begin() + 7, names.end());
-            QStringList sorted = names;
-            SortInsensitive(sorted);
-            EXPECT_EQ(sorted, expected);
-        }
-    }
-}
-
-TEST_F(FileSysTest, JoinAcceptsBackslashes)
-{
-    EXPECT_EQ(JoinPath("/hl/", "cstrike\\dlls\\mp.dll"), "/hl/cstrike/dlls/mp.dll");
-    EXPECT_EQ(JoinPath("/hl", "\\valve"), "/hl/valve");
-    EXPECT_EQ(JoinPath("", "a\\b"), "a/b");
-    EXPECT_EQ(JoinPath("/hl", ""), "/hl");
-}
-
-TEST_F(FileSysTest, ReadLinesAcceptsEveryLineEnding)
-{
-    const struct {
-        QByteArray Bytes;
-        QStringList Lines;
-    } cases[] = {
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb", {"a", "b"}},
-        {"a\rb\r", {"a", "b"}},
-        {"a\r\n\r\nb", {"a", "", "b"}},
-        {"a\n\rb", {"a", "", "b"}},
-        {"", {}},
-        {"\r\n", {""}},
-    };
-    for (const auto& c : cases) {
-        Make("lines.txt", c.Bytes);
-        QStringList lines{"stale"};
-        ASSERT_TRUE(ReadLines(P("LINES.txt"), lines));
-        EXPECT_EQ(lines, c.Lines) << c.Bytes.toStdString();
-    }
-    QStringList lines;
-    QString error;
-    EXPECT_FALSE(ReadLines(P("absent.txt"), lines, nullptr, &error));
-    EXPECT_TRUE(error.contains("absent.txt")) << error.toStdString();
-}
-
-TEST_F(FileSysTest, AnyBytesSurviveALoadAndSaveInTheirEncoding)
-{
-    const QByteArray cases[] = {
-        "caf\xe9 cr\xe8me\r\n\xff\xfe\r\n",             // Latin-1 / another code page
-        "caf\xc3\xa9\r\n\xe2\x82\xac\r\n",              // UTF-8
-        "\xef\xbb\xbf" "bom first\r\n",                 // UTF-8 with a byte order mark
-    };
-    for (const QByteArray& bytes : cases) {
-        Make("text.cfg", bytes);
-        QStringList lines;
-        TEncoding encoding;
-        ASSERT_TRUE(ReadLines(P("text.cfg"), lines, &encoding));
-        ASSERT_TRUE(WriteLines(P("text.cfg"), lines, encoding));
-        EXPECT_EQ(Bytes("text.cfg"), bytes);
-    }
-    // Latin-1 cannot hold the euro sign: the file becomes UTF-8 rather than losing it.
-    ASSERT_TRUE(WriteLines(P("euro.txt"), {QString::fromUtf8("\xe2\x82\xac")}, TEncoding::Latin1));
-    EXPECT_EQ(Bytes("euro.txt"), QByteArray("\xe2\x82\xac\r\n"));
-}
-
-TEST_F(FileSysTest, MarksAndCodePagesDecodeAndEncodeBackToTheSameBytes)
-{
-    const QString mark(QChar(0xFEFF));
-    const struct {
-        QByteArray Bytes;
-        QString Text;
-        TEncoding Encoding;
-    } cases[] = {
-        // The mark before a name typed in another code page is still no part of the text.
-        {"\xef\xbb\xbf[Default]\r\nnom=Caf\xe9", QString::fromLatin1("[Default]\r\nnom=Caf\xe9"),
-         TEncoding::Latin1Bom},
-        // Only the first of two marks is the file's; the second is text.
-        {"\xef\xbb\xbf\xef\xbb\xbfx", mark + "x", TEncoding::Utf8Bom},
-        {"\xef\xbb\xbf", "", TEncoding::Utf8Bom},
-        {"\xef\xbb", QString::fromLatin1("\xef\xbb"), TEncoding::Latin1},
-        {QByteArray("a\0b", 3), QString("a") + QChar(0) + "b", TEncoding::Utf8},
-        {"\xed\xa0\x80", QString::fromLatin1("\xed\xa0\x80"), TEncoding::Latin1},   // a lone surrogate
-        {"\xc0\xaf", QString::fromLatin1("\xc0\xaf"), TEncoding::Latin1},           // overlong "/"
-        {"\xf4\x90\x80\x80", QString::fromLatin1("\xf4\x90\x80\x80"), TEncoding::Latin1},
-        // UTF-16 after its mark, as a Windows editor saves "Unicode": little and big endian, the
-        // mark alone, a second mark as text, a lone surrogate kept as it stands.
-        {QByteArray("\xff\xfe[\0A\0]\0\r\0\n\0\xe9\0\xac\x20", 16), QString::fromUtf8("[A]\r\n\xc3\xa9\xe2\x82\xac"),
-         TEncoding::Utf16Le},
-        {QByteArray("\xfe\xff\0[\0A\0]\0\xe9", 10), QString::fromUtf8("[A]\xc3\xa9"), TEncoding::Utf16Be},
-        {"\xff\xfe", "", TEncoding::Utf16Le},
-        {QByteArray("\xff\xfe\xff\xfex\0", 6), mark + "x", TEncoding::Utf16Le},
-        {QByteArray("\xff\xfe\x00\xd8", 4), QString(QChar(0xD800)), TEncoding::Utf16Le},
-    };
-    for (const auto& c : cases) {
-        TEncoding encoding;
-        EXPECT_EQ(DecodeProfile(c.Bytes, &encoding), c.Text) << c.Bytes.toHex().toStdString();
-        EXPECT_EQ(encoding, c.Encoding) << c.Bytes.toHex().toStdString();
-        EXPECT_EQ(Encode(DecodeProfile(c.Bytes, &encoding), encoding), c.Bytes) << c.Bytes.toHex().toStdString();
-        // Any other file is read as the bytes it is: the game reads no UTF-16.
-        const bool utf16 = c.Encoding == TEncoding::Utf16Le || c.Encoding == TEncoding::Utf16Be;
-        const QString asBytes = Decode(c.Bytes, &encoding);
-        EXPECT_EQ(Encode(asBytes, encoding), c.Bytes) << c.Bytes.toHex().toStdString();
-        EXPECT_FALSE(encoding == TEncoding::Utf16Le || encoding == TEncoding::Utf16Be) << c.Bytes.toHex().toStdString();
-        if (!utf16) {
-            EXPECT_EQ(Decode(c.Bytes), c.Text) << c.Bytes.toHex().toStdString();
-        }
-    }
-    // The mark alone makes a profile file UTF-16, whatever its length: an odd last byte is a code
-    // unit completed by a NUL, kept as text, so a save that makes the length even reads the same.
-    TEncoding encoding;
-    EXPECT_EQ(DecodeProfile("\xff\xfe" "ABC", &encoding), QString(QChar(0x4241)) + QChar(0x43));
-    EXPECT_EQ(encoding, TEncoding::Utf16Le);
-    EXPECT_EQ(Encode(DecodeProfile("\xff\xfe" "ABC"), encoding), QByteArray("\xff\xfe" "ABC\0", 6));
-    EXPECT_EQ(DecodeProfile(QByteArray("\xff\xfe" "ABC\0", 6)), DecodeProfile("\xff\xfe" "ABC"));
-    EXPECT_EQ(DecodeProfile("\xfe\xff" "C", &encoding), QString(QChar(0x4300)));
-    EXPECT_EQ(encoding, TEncoding::Utf16Be);
-}
-
-TEST_F(FileSysTest, RewrittenLinesReadBackAsWritten)
-{
-    // Latin-1 text whose bytes happen to be valid UTF-8 ("\xc3\xa9" read in another code page)
-    // would come back as other text: it is written as UTF-8 instead.
-    const QStringList latin{QString::fromLatin1("caf\xc3\xa9"), "plain"};
-    ASSERT_TRUE(WriteLines(P("memo.txt"), latin, TEncoding::Latin1));
-    QStringList lines;
-    ASSERT_TRUE(ReadLines(P("memo.txt"), lines));
-    EXPECT_EQ(lines, latin);
-    // Text that begins with a mark keeps it as text.
-    const QStringList marked{QString(QChar(0xFEFF)) + "x"};
-    for (TEncoding e : {TEncoding::Utf8, TEncoding::Latin1, TEncoding::Utf8Bom}) {
-        ASSERT_TRUE(WriteLines(P("marked.txt"), marked, e));
-        ASSERT_TRUE(ReadLines(P("marked.txt"), lines));
-        EXPECT_EQ(lines, marked) << int(e);
-    }
-    // A file that stays in its code page keeps its bytes.
-    ASSERT_TRUE(WriteLines(P("latin.txt"), {QString::fromLatin1("Jos\xe9")}, TEncoding::Latin1Bom));
-    EXPECT_EQ(Bytes("latin.txt"), QByteArray("\xef\xbb\xbfJos\xe9\r\n"));
-}
 
 TEST_F(FileSysTest, SaveIntoReadOnlyFolderReportsAndKeepsTheOldFile)
 {
@@ -449,6 +185,63 @@ TEST_F(FileSysTest, TheNextStartCleansTheFoldersAKilledRunRecorded)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a same-pid record was kept";
 }
 
+// A commit killed after its first rename, whose backup the next start cannot put back (the
+// folder turned read-only): the backup is kept, named, and left alone by every clean-up of that
+// run; the start after it puts it back and leaves nothing behind.
+TEST_F(FileSysTest, ABackupTheNextStartCannotPutBackIsKeptAndPutBackLater)
+{
+    const QString program = P("program");
+    QDir().mkpath(program);
+    Make("cfg/a.cfg", "old a");
+    Make("cfg/b.cfg", "old b");
+    const pid_t child = fork();
+    if (child == 0) {
+        SetTemporaryRecordFolder(program);
+        TCommit commit;
+        WriteBytes(P("cfg/a.cfg"), "new a");
+        WriteBytes(P("cfg/b.cfg"), "new b");
+        SetWriteFault([calls = 0](const QString&) mutable { return ++calls == 2 ? ::kill(getpid(), SIGKILL) : 0; },
+                      TFaultAt::Rename);
+        commit.Commit();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(Bytes("cfg/a.cfg"), "new a");
+    const QString backup = P("cfg/.a.cfg.qorvane-%1.bak").arg(child);
+    const auto names = [this] {
+        return QDir(P("cfg")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    {
+        NoPermissionOverride enforced;
+        ASSERT_TRUE(enforced.Active());
+        ASSERT_TRUE(QFile::setPermissions(P("cfg"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QString note = RemoveLeftoverTemporaries(program);
+        EXPECT_TRUE(note.contains(P("cfg/a.cfg") + " could not be put back (Permission denied): its old contents are in " +
+                                  backup))
+            << note.toStdString();
+        QFile::setPermissions(P("cfg"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // Told once a run, and kept from every clean-up.
+    EXPECT_EQ(RemoveLeftoverTemporaries(program), "");
+    RemoveStaleTemporaries(P("cfg"));
+    EXPECT_EQ(FileBytes(backup), "old a");
+
+    // The next start.
+    const pid_t next = fork();
+    if (next == 0) {
+        const QString note = RemoveLeftoverTemporaries(program);
+        _exit(note.contains(P("cfg/a.cfg")) && !note.contains("could not") ? 0 : 1);
+    }
+    ASSERT_EQ(waitpid(next, &status, 0), next);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Bytes("cfg/a.cfg"), "old a");
+    EXPECT_EQ(Bytes("cfg/b.cfg"), "old b");
+    EXPECT_EQ(names(), (QStringList{"a.cfg", "b.cfg"}));
+    EXPECT_EQ(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+}
+
 TEST_F(FileSysTest, OutFileWritesCrLfAndAppendKeepsTheOldLines)
 {
     TOutFile out;
@@ -573,7 +366,7 @@ TEST_F(FileSysTest, ACommitIsSeenByItsReadsAndLandsWholeOrNotAtAll)
                                 QFile::setPermissions(P("cfg"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
                             return EBUSY;
                         },
-                        TFaultAt::Rename);
+                        TFaultAt::Delete);
                 EXPECT_FALSE(scope.Commit(&error));
                 SetWriteFault({});
             }
