@@ -35,6 +35,10 @@ using namespace Internal;
 namespace {
 
 bool DeferDeletion(const QString& resolved);
+// A file written or deleted after a commit of this run whose undo failed: the newer change
+// stands, so the next start must not put that commit's old file back over it.
+void Superseded(const QStringList& targets);
+QString CanonicalTarget(const QString& path);
 void KeepPending(const QString& folder, const QString& name, const QString& temp, const QByteArray& bytes);
 
 // ---- The open commit (TCommit)
@@ -122,6 +126,8 @@ bool DeleteFile(const QString& path)
         return DeferDeletion(p);
     const bool ok = QFile::remove(p);
     ForgetParentListing(p);
+    if (ok)
+        Superseded({CanonicalTarget(p)});
     return ok;
 }
 
@@ -451,6 +457,7 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
     }
     done();
     SyncFolder(folder);
+    Superseded({QFileInfo(folder).canonicalFilePath() + QLatin1Char('/') + target.fileName()});
     return true;
 #else
     // Through a link, the file it points at is replaced, not the link.
@@ -602,6 +609,23 @@ int CopyOld(const QString& from, const QString& to, int linkErrno)
 // Keeps the old file of a written step under its backup name (a hard link, or a copy where the
 // file system has none); a step whose target is not there keeps no backup. 0, or the error
 // number that stops the commit, with no backup left.
+// The commits of this run whose undo failed, with what each still has to put back: their journals
+// and backups stay for the next start.
+struct TUnfinished {
+    QString Journal;
+    std::vector<TCommitStep> Steps;
+};
+std::vector<TUnfinished> g_unfinished;
+
+bool KeptForLater(const QString& backup)
+{
+    for (const TUnfinished& u : g_unfinished)
+        for (const TCommitStep& step : u.Steps)
+            if (step.Backup == backup)
+                return true;
+    return false;
+}
+
 int KeepOld(TCommitStep& step)
 {
     const QByteArray backup = QFile::encodeName(step.Backup);
@@ -630,7 +654,12 @@ int KeepOld(TCommitStep& step)
 QString MakeSteps(const std::vector<TPendingFile>& files, std::vector<TCommitStep>& steps)
 {
     const auto backupOf = [](const TPendingFile& f) {
-        const QString backup = f.Folder + QLatin1Char('/') + TempNameFor(f.Name, OwnPid(), kBackupTail);
+        // The backup an unfinished commit of this run keeps under the usual name holds the only
+        // old bytes of its file: this commit's backup takes another name.
+        QString backup = f.Folder + QLatin1Char('/') + TempNameFor(f.Name, OwnPid(), kBackupTail);
+        for (int n = 2; KeptForLater(backup); ++n)
+            backup = f.Folder + QLatin1Char('/') +
+                     TempNameFor(f.Name + QLatin1Char('.') + QString::number(n), OwnPid(), kBackupTail);
         RecordFolder(f.Folder, backup);
         return backup;
     };
@@ -771,6 +800,57 @@ void RemoveJournal(const QString& path)
     SyncFolder(QFileInfo(path).absolutePath());
     TemporaryDone(path);
 }
+#endif
+
+} // namespace
+
+namespace {
+
+QString CanonicalTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    return QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/') + info.fileName();
+}
+
+void Superseded(const QStringList& targets)
+{
+#ifdef Q_OS_UNIX
+    for (auto it = g_unfinished.begin(); it != g_unfinished.end();) {
+        std::vector<TCommitStep> left;
+        std::vector<TCommitStep> gone;
+        for (const TCommitStep& step : it->Steps)
+            (targets.contains(step.Target) ? gone : left).push_back(step);
+        if (gone.empty()) {
+            ++it;
+            continue;
+        }
+        // The journal first: a kill between the two leaves a backup the next start removes as a
+        // leftover, never a journal that names a file it no longer holds.
+        if (left.empty())
+            RemoveJournal(it->Journal);
+        else
+            RewriteJournal(it->Journal, left);
+        for (const TCommitStep& step : gone) {
+            if (!step.Backup.isEmpty())
+                ::unlink(QFile::encodeName(step.Backup).constData());
+            TemporaryDone(step.Backup);
+        }
+        if (left.empty()) {
+            it = g_unfinished.erase(it);
+        } else {
+            it->Steps = std::move(left);
+            ++it;
+        }
+    }
+#else
+    Q_UNUSED(targets);
+#endif
+}
+
+} // namespace
+
+namespace {
+#ifdef Q_OS_UNIX
 
 // Puts the file of step back as it was before its commit, whatever point the commit reached: a
 // temporary still there was never renamed (the file is untouched, the backup a second name or a
@@ -902,9 +982,17 @@ QString LandFiles(const std::vector<TPendingFile>& files, const QSet<QString>& f
         SyncFolder(folder);
     if (!failed.empty()) {
         RewriteJournal(journal, failed);
+        if (!journal.isEmpty())
+            g_unfinished.push_back({journal, failed});
         return failure;
     }
     RemoveJournal(journal);
+    if (failure.isEmpty()) {
+        QStringList landed;
+        for (const TCommitStep& step : steps)
+            landed << step.Target;
+        Superseded(landed);
+    }
     if (failure.isEmpty())
         // The old files go once every change is on the disk and the journal is gone; one a kill
         // leaves behind is in the record, as a temporary is.

@@ -421,4 +421,60 @@ TEST_F(KillTrials, ACommitCutShortAtAnyStepIsUndoneWholeByTheNextStart)
     EXPECT_GT(trials, 60);
 }
 
+// A commit whose undo failed leaves its journal for the next start. A later save of the same run
+// that lands is the newer one: the next start leaves it as it is. One that fails and is undone
+// changes nothing: the next start still puts every file back as it was before the first.
+TEST_F(KillTrials, ASaveAfterAFailedUndoIsKeptWhenItLandsAndUndoneWithTheFirstWhenItFails)
+{
+    using FileSys::TFaultAt;
+    const auto registryRenameFails = [] {
+        FileSys::SetWriteFault([](const QString& target) { return target.endsWith("/registry.ini") ? EIO : 0; },
+                               TFaultAt::Rename);
+    };
+    const auto restart = [] {
+        TIniFile::FlushCache();
+        UInit::LoadRegistrySettings();
+    };
+    ASSERT_EQ(CommitInChild(1, [] {}), 0);
+    restart();
+    const QMap<QString, QByteArray> round1 = Trees();
+    for (const bool laterLands : {true, false}) {
+        SCOPED_TRACE(laterLands ? "the later save lands" : "the later save fails and is undone");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            UInit::LoadRegistrySettings();
+            registryRenameFails();
+            FileSys::SetWriteFault([](const QString&) { return EACCES; }, TFaultAt::Undo);
+            const bool first = SaveRound(2, true);
+            FileSys::SetWriteFault({});
+            if (!laterLands)
+                registryRenameFails();
+            const bool second = SaveRound(3, true);
+            FileSys::SetWriteFault({});
+            std::exit(!first && second == laterLands ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the saves did not fail and land as armed";
+        restart();   // the next start
+        const QMap<QString, QByteArray> after = Trees();
+        dialogs.Clear();
+        // What a plain save of round 3 leaves, or round 1 as it was.
+        ASSERT_EQ(CommitInChild(3, [] {}), 0);
+        restart();
+        const QMap<QString, QByteArray> expected = laterLands ? Trees() : round1;
+        QStringList differ;
+        for (const QString& n : QSet<QString>(after.keyBegin(), after.keyEnd()) |
+                                    QSet<QString>(expected.keyBegin(), expected.keyEnd()))
+            if (after.value(n, "<none>") != expected.value(n, "<none>"))
+                differ << n;
+        EXPECT_TRUE(differ.isEmpty()) << "not as expected: " << differ.join(", ").toStdString();
+        dialogs.Clear();
+        ASSERT_EQ(CommitInChild(1, [] {}), 0);
+        restart();
+        dialogs.Clear();
+    }
+}
+
 } // namespace
