@@ -497,12 +497,14 @@ TStoreTable TCstrike::StoreRows() const
 TStoreTable TCstrike::BotStoreRows() const
 {
     using namespace ModStore;
-    // A side, model or weapon that is no whole number reads as 0 and one out of range as the
-    // nearest end, so every stored bot shows a side and a model.
+    // A side, model or weapon that is no whole number reads as 0 and a side or model out of
+    // range as the nearest end, so every stored bot shows a side and a model.
     TStoreRow model = Slot(QStringLiteral("modele"), 1, QStringLiteral("0"), 0);
     model.Highest = [] { return int(ModelNames(QStringLiteral("0")).size()) - 1; };
     TStoreRow weapon = Slot(QStringLiteral("weapon"), 4, QStringLiteral("0"), 0);
     weapon.Highest = [] { return int(FavouriteWeapons().size()) - 1; };
+    // An index the chooser lacks is no weapon chosen.
+    weapon.OutsideReadsDefault = true;
     weapon.When = [this] { return IsBot(JoeBot); };
     return {model, Slot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2), weapon};
 }
