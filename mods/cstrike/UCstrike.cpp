@@ -226,7 +226,9 @@ const TControlRows& GamePage()
 
 TCstrike::TCstrike()
     : TModLogic({.Key = ModKey, .Prefix = "CS", .Title = "Counter Strike", .ShortName = "CStrike",
-                 .PageControl = "PC_Cstrike", .DefaultModel = "0", .DefaultSkill = "0", .ModeleDefault = "0",
+                 .PageControl = "PC_Cstrike", .DefaultModel = "0", .DefaultSkill = "0",
+                 .RandomSkill = {0, TSkillDraw::MaxSkill},   // a random bot may get skill 0
+                 .ModeleDefault = "0",
                  .DefaultDll = "mp.dll",
                  .ChatKeys = false,   // the chat rate is read with the mod's own keys
                  .AkimbotSliders = false,
@@ -557,7 +559,7 @@ TBot TCstrike::NewBot(bool random)
     }
     bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(0, 4));
-    bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
+    bot[2] = QString::number(RandomSkill());
     bot[3] = QString::number(UQOR::RandomInRange(0, 2));
     bot[4] = QString::number(UQOR::RandomInRange(0, 14));
     return bot;
