@@ -47,6 +47,7 @@ TModTraits ActionTraits()
     TModTraits s;
     s.Key = QStringLiteral("Action");
     s.Prefix = QStringLiteral("AC");
+    s.RandomSkill = {0, TSkillDraw::MaxSkill};   // a random bot may get skill 0
     s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Action Half-Life");
     s.ShortName = QStringLiteral("Action");
@@ -552,8 +553,7 @@ TBot TAction::NewBot(bool random)
     const int models = w->botmodel ? w->botmodel->count() : 0;
     if (models > 0)
         bot[1] = w->botmodel->itemText(UQOR::RandomInRange(0, models - 1));
-    // Within what the skill slider shows.
-    bot[2] = draw(w->Botskill ? w->Botskill->minimum() : 0, w->Botskill ? w->Botskill->maximum() : MaxSkill());
+    bot[2] = QString::number(RandomSkill());
     bot[6] = draw(1, 100);
     bot[5] = draw(0, 1);
     bot[9] = draw(1, 10);

@@ -13,6 +13,7 @@ TModTraits BotmTraits()
     TModTraits s;
     s.Key = QStringLiteral("Botm");
     s.Prefix = QStringLiteral("BO");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.Title = QStringLiteral("Battle of the Millenium");
     s.ShortName = QStringLiteral("BotM");
     s.PageControl = QStringLiteral("PC_Botm");

@@ -6,6 +6,7 @@
 #include "mods/common/ModWindow.h"
 #include "mods/common/ModWriters.h"
 #include "platform/FileSys.h"
+#include "ui/NumberEdit.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -490,10 +491,11 @@ TNumberEdit* AddNumberFields(TModWindow& w, QWidget* box, const QString& prefix,
         int Max;
         int Digits;
         const char* Hint;
+        int Step = 1;   // what one arrow step adds
     };
     const TNumber left[] = {
         {"_LabelDist", "Sight distance", "bot_distance", 128, 8192, 4,
-         "Set the maximum distance a bot can see an enemy at"},
+         "Set the maximum distance a bot can see an enemy at", 128},
         {"_LabelFov", "Field of vision", nullptr, 1, 360, 3, "Set the bot's field of vision (in degrees)"},
         {"Lab_weaprun", "Weapon run", "bot_weaprun", -10, 23, 3, "Bots will run if weapon's value is less than this"},
         {"Lab_run_worse", "Run worse", "bot_run_worse", -10, 23, 3, ""},
@@ -509,8 +511,10 @@ TNumberEdit* AddNumberFields(TModWindow& w, QWidget* box, const QString& prefix,
         w.AddLabel(box, label.startsWith(QLatin1Char('_')) ? prefix + label : label, QString::fromLatin1(n.Caption),
                    x, y + 4, 96);
         const QString stem = n.Stem ? QString::fromLatin1(n.Stem) : fovStem;
-        return w.AddNumber(box, prefix + QLatin1Char('_') + stem, n.Min, n.Max, n.Digits, x + 98, y, 56,
-                           QString::fromLatin1(n.Hint));
+        TNumberEdit* field = w.AddNumber(box, prefix + QLatin1Char('_') + stem, n.Min, n.Max, n.Digits, x + 98, y, 56,
+                                         QString::fromLatin1(n.Hint));
+        field->SetStep(n.Step);
+        return field;
     };
     TNumberEdit* distance = nullptr;
     for (int i = 0; i < 5; ++i) {

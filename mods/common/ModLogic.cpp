@@ -106,7 +106,8 @@ void TModLogic::ReadBotSection()
                                     : mods.ReadString(s, m_traits.RequiredWaypointKey, QString());
     State.MaxSkillText = mods.ReadString(s, QStringLiteral("maxskill"), m_traits.MaxSkillDefault);
     State.ChatFileName = mods.ReadString(s, QStringLiteral("chatfile"), QString());
-    State.Skill0 = mods.ReadString(s, QStringLiteral("skill0"), QStringLiteral("better"));
+    State.Skill0 = m_traits.ReadsSkill0 ? mods.ReadString(s, QStringLiteral("skill0"), QStringLiteral("better"))
+                                        : QStringLiteral("better");
     State.BotEditor.clear();
     State.BotEditorPath.clear();
     State.Config.clear();
@@ -228,7 +229,8 @@ void TModLogic::LoadDefaults()
     v->FillKeyChoosers();
     // Before the cvar rows: a mod that keeps its number of bots in game.cfg binds a row to this
     // field, and that row's default is the one shown.
-    v->SetSpawnBot(1);
+    if (!m_traits.DefaultsKeepSpawnBot)
+        v->SetSpawnBot(1);
     ModCvars::ApplyDefaults(*v, Cvars());
     // The memo is emptied first, so reloading without a chat file does not keep stale text.
     v->ClearChatMemo();

@@ -89,6 +89,15 @@ namespace ModClasses {
 QString ReadClassNumber(const QString& stored, int count, const QString& readDefault);
 } // namespace ModClasses
 
+// The skills the random create button draws from, both ends included: Low up to High, where a
+// High of MaxSkill stands for the bot's "maxskill". The draw keeps within what the skill slider
+// can show, so a drawn skill is the one shown and saved.
+struct TSkillDraw {
+    static constexpr int MaxSkill = -1;
+    int Low = 1;
+    int High = MaxSkill;
+};
+
 // A control the template or a shared panel (the team panel) builds, under the mod's own name or
 // caption: the template gives it these as it creates it, so every lookup by name, the mod's and
 // the tests', sees the mod's name from the start and no mod renames a template control later.
@@ -107,6 +116,7 @@ struct TModTraits {
     QString PageControl;    // objectName of the page control ("PC_Opera")
     QString DefaultModel;   // the plain create button's model ("bobby")
     QString DefaultSkill = QStringLiteral("1");   // the plain create button's skill
+    TSkillDraw RandomSkill;                        // the random create button's skills
     QString ModeleDefault = QStringLiteral("1");  // [Bot N] modele read default
     QString DefaultDll;     // Mods ini "dll" default for liblist.gam ("opera.dll")
     // Characters refused in bot names beyond the one rule every mod keeps (ModWriters::IsBotNameChar).
@@ -147,6 +157,13 @@ struct TModTraits {
     QString WaypointKey = QStringLiteral("waypt");
     QString RequiredWaypointKey;
     bool OutsideBotEditor = false;   // reads BotEditor/BotEditorPath (first activation step)
+    // The launch writes no bot file when the bot's section names a "BotEditor", which keeps the
+    // bots itself, even where the window has none of the editor's handling (OutsideBotEditor
+    // implies it).
+    bool BotEditorKeepsBotFile = false;
+    // The bot's section is read for "skill0" ("worst": a low skill number is a weak bot, and the
+    // skill sliders' "Good" and "Bad" swap ends); false: the labels never swap.
+    bool ReadsSkill0 = true;
     bool MapConfig = false;          // reads "config" and shows <Prefix>_BEditCfg
     bool MapConfigMarks = false;     // with MapConfig: maps with their own file get "+"
     bool MapConfigOpens = false;     // with MapConfig: "Edit config" opens the map's file
@@ -164,6 +181,9 @@ struct TModTraits {
     bool ValveMaps = false;
     // Restore Default empties the map cycle as well (LoadDefaults clears it).
     bool DefaultsEmptyMapCycle = false;
+    // LoadDefaults leaves the number of bots as it is: Restore Default keeps it, with or without
+    // a bot store (a store gives back the number it holds).
+    bool DefaultsKeepSpawnBot = false;
     // The bot store's settings ([Default] and the mod's own sections) are the mod's game
     // settings, read by LoadConf alone: Restore Default leaves them at LoadDefaults' values and
     // reads back only the bots.
@@ -390,6 +410,9 @@ public:
     virtual void RestoreDefaults();
     // The bot creation handler's values (random or plain).
     virtual TBot NewBot(bool random);
+    // A skill the random create button gives: drawn from the traits' RandomSkill, within what
+    // the skill slider shows.
+    int RandomSkill() const;
     // The bot the create buttons add: the mod's NewBot, named so that no bot of the list has its
     // name already (BotFiles::FreeName): "+" pressed twice gives "NewBot" and "NewBot2".
     TBot CreatedBot(bool random);

@@ -110,13 +110,23 @@ TBot TModLogic::NewBot(bool random)
         bot[1] = QString::number(UQOR::RandomInRange(1, int(models.size())));
     else
         bot[1] = models[UQOR::RandomInRange(0, int(models.size()) - 1)];
-    // Drawn within what the skill slider can show.
-    int low = 1;
-    int high = MaxSkill();
-    if (v->BotSkillRange(low, high))
-        low = qMax(1, low);
-    bot[2] = QString::number(UQOR::RandomInRange(low, high));
+    bot[2] = QString::number(RandomSkill());
     return bot;
+}
+
+int TModLogic::RandomSkill() const
+{
+    const TSkillDraw& draw = m_traits.RandomSkill;
+    int low = draw.Low;
+    int high = draw.High == TSkillDraw::MaxSkill ? MaxSkill() : draw.High;
+    // A skill the slider cannot show would be shown, and saved, as another.
+    int shownLow = low;
+    int shownHigh = high;
+    if (const TModView* v = View(); v && v->BotSkillRange(shownLow, shownHigh)) {
+        low = qMax(low, shownLow);
+        high = qMin(high, shownHigh);
+    }
+    return UQOR::RandomInRange(qMin(low, high), high);
 }
 
 TBot TModLogic::CreatedBot(bool random)

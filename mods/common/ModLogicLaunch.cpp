@@ -187,7 +187,7 @@ void TModLogic::WithBotFileContext(const std::function<void(const QString& path,
 {
     const TIniFile mods(ModsIniPath());
     const QString section = UInit::SelectedBot;
-    if (m_traits.OutsideBotEditor &&
+    if ((m_traits.OutsideBotEditor || m_traits.BotEditorKeepsBotFile) &&
         !mods.ReadString(section, QStringLiteral("BotEditor"), QString()).isEmpty())
         return;
     const QString botfile = mods.ReadString(section, QStringLiteral("botfile"), QStringLiteral("bot.cfg"));

@@ -151,6 +151,45 @@ QString ReaderValue(const TPlaceholder& p, const QString& value, const TFillOpti
     return BotReaders::Field(value, BotReaders::Field(p.Default, QStringLiteral("0")));
 }
 
+namespace {
+
+// Whether an empty value in place of templ's [at, at + length) would leave an empty field that a
+// later field of its line follows: blanks (or the line's start) before it, and after it a blank
+// with more of the line behind. A value glued to other text leaves no empty field.
+bool EmptyFieldShiftsLine(const QString& templ, qsizetype at, qsizetype length, const TFillOptions& options)
+{
+    QStringView before = QStringView(templ).left(at);
+    QStringView after = QStringView(templ).mid(at + length);
+    QStringList breaks;
+    if (options.CrBreak)
+        breaks << QStringLiteral("<CR>");
+    if (options.RcBreak)
+        breaks << QStringLiteral("<RC>");
+    for (const QString& tag : std::as_const(breaks)) {
+        if (const qsizetype i = before.lastIndexOf(tag); i >= 0)
+            before = before.mid(i + tag.size());
+        if (const qsizetype i = after.indexOf(tag); i >= 0)
+            after = after.left(i);
+    }
+    const QString tab = options.Tab ? QStringLiteral("<TAB>") : QString();
+    auto blankEnd = [&tab](QStringView s, bool atStart) {
+        if (!tab.isEmpty() && (atStart ? s.startsWith(tab) : s.endsWith(tab)))
+            return true;
+        const QChar c = atStart ? s.front() : s.back();
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+    };
+    if (!before.isEmpty() && !blankEnd(before, false))
+        return false;
+    if (after.isEmpty() || !blankEnd(after, true))
+        return false;
+    QString rest = after.toString();
+    if (!tab.isEmpty())
+        rest.remove(tab);
+    return !rest.trimmed().isEmpty();
+}
+
+} // namespace
+
 QStringList FillTemplate(const QString& templ, const TPlaceholderTable& table,
                          const TIniFile& store, int botNumber, const TFillOptions& options,
                          const TBot* record)
@@ -189,6 +228,7 @@ QStringList FillTemplate(const QString& templ, const TPlaceholderTable& table,
         if (!templ.contains(p.Name))
             continue;
         QString v;
+        bool none = false;
         if (record && p.Slot >= 0 && p.Slot < TBot::Slots)
             v = (*record)[p.Slot];
         else if (!p.Key.isEmpty())
@@ -206,12 +246,17 @@ QStringList FillTemplate(const QString& templ, const TPlaceholderTable& table,
                 v = NumberOr(v, p.Default);
             if (p.Convert)
                 v = p.Convert(v, botNumber);
+            none = p.MayBeEmpty && v.isEmpty();
             v = ReaderValue(p, v, options);
         }
         // A value never breaks the line it is put in.
         v.remove(QLatin1Char('\r'));
         v.remove(QLatin1Char('\n'));
+        const qsizetype first = spans.size();
         claim(p.Name, v, false, options.EveryOccurrence);
+        for (qsizetype i = first; none && i < spans.size(); ++i)
+            if (!EmptyFieldShiftsLine(templ, spans[i].At, spans[i].Length, options))
+                spans[i].Value.clear();
     }
     if (options.Tab)
         claim(QStringLiteral("<TAB>"), QStringLiteral("\t"), false, true);

@@ -36,6 +36,11 @@ struct TPlaceholder {
     // given, the value is that slot's, read by the window's rule, and Key and Default serve only
     // where no record is. -1: none (the key is read as it is).
     int Slot = -1;
+    // An empty value (Convert's "none", a favourite weapon left unchosen) is written empty, as
+    // the bot programs take it, except where the placeholder is a field of its own that a later
+    // field of the line follows: the reader would move that one into its place, so there the
+    // reader's value for the field is written, as for any other.
+    bool MayBeEmpty = false;
 };
 using TPlaceholderTable = QVector<TPlaceholder>;
 

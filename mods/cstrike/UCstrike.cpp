@@ -226,7 +226,9 @@ const TControlRows& GamePage()
 
 TCstrike::TCstrike()
     : TModLogic({.Key = ModKey, .Prefix = "CS", .Title = "Counter Strike", .ShortName = "CStrike",
-                 .PageControl = "PC_Cstrike", .DefaultModel = "0", .DefaultSkill = "0", .ModeleDefault = "0",
+                 .PageControl = "PC_Cstrike", .DefaultModel = "0", .DefaultSkill = "0",
+                 .RandomSkill = {0, TSkillDraw::MaxSkill},   // a random bot may get skill 0
+                 .ModeleDefault = "0",
                  .DefaultDll = "mp.dll",
                  .ChatKeys = false,   // the chat rate is read with the mod's own keys
                  .AkimbotSliders = false,
@@ -497,12 +499,14 @@ TStoreTable TCstrike::StoreRows() const
 TStoreTable TCstrike::BotStoreRows() const
 {
     using namespace ModStore;
-    // A side, model or weapon that is no whole number reads as 0 and one out of range as the
-    // nearest end, so every stored bot shows a side and a model.
+    // A side, model or weapon that is no whole number reads as 0 and a side or model out of
+    // range as the nearest end, so every stored bot shows a side and a model.
     TStoreRow model = Slot(QStringLiteral("modele"), 1, QStringLiteral("0"), 0);
     model.Highest = [] { return int(ModelNames(QStringLiteral("0")).size()) - 1; };
     TStoreRow weapon = Slot(QStringLiteral("weapon"), 4, QStringLiteral("0"), 0);
     weapon.Highest = [] { return int(FavouriteWeapons().size()) - 1; };
+    // An index the chooser lacks is no weapon chosen.
+    weapon.OutsideReadsDefault = true;
     weapon.When = [this] { return IsBot(JoeBot); };
     return {model, Slot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2), weapon};
 }
@@ -555,7 +559,7 @@ TBot TCstrike::NewBot(bool random)
     }
     bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(0, 4));
-    bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
+    bot[2] = QString::number(RandomSkill());
     bot[3] = QString::number(UQOR::RandomInRange(0, 2));
     bot[4] = QString::number(UQOR::RandomInRange(0, 14));
     return bot;

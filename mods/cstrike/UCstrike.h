@@ -60,12 +60,10 @@ const TControlRows& GamePage();
 // ---- Launch files ----
 
 // The placeholders of a bot entry, in order: <team> (team "0" and a missing team written as "5"),
-// <model>, <name>, <skill> and <weapon> (the favourite weapon's name); the template is cut into
-// lines at every "<CR>". The names keep the engine's rule where engineTokens says so.
+// <model>, <name>, <skill> and <weapon> (the favourite weapon's name, none for 0 or an index
+// outside the table); the template is cut into lines at every "<CR>". The names keep the
+// engine's rule where engineTokens says so.
 ModWriters::TPlaceholderTable EntryPlaceholders(const QString& skillKey, bool engineTokens = false);
-// One bot's lines ([Bot botNumber] of the store).
-QStringList BotEntryLines(const QString& botTemplate, const TIniFile& store, int botNumber,
-                          const QString& maxSkill);
 
 // The settings lines of the selected bot program, read from the store ([Default], [PlBot],
 // [PODBot]); skill is the default skill S. Empty for the programs without settings of their own.

@@ -89,20 +89,16 @@ ModWriters::TPlaceholderTable EntryPlaceholders(const QString& skillKey, bool en
     // The models are numbered here: a stored text stands for the first one.
     ModWriters::SetConvert(table, QStringLiteral("<model>"),
                            [](const QString& model, int) { return ModWriters::NumberOr(model, QStringLiteral("1")); });
-    table.append({QStringLiteral("<weapon>"), QStringLiteral("weapon"), QStringLiteral("0"),
-                  [](const QString& index, int) {
-                      bool ok = false;
-                      const int i = index.trimmed().toInt(&ok);
-                      return ok ? WeaponName(i) : QString();
-                  }});
+    ModWriters::TPlaceholder weapon{QStringLiteral("<weapon>"), QStringLiteral("weapon"), QStringLiteral("0"),
+                                    [](const QString& index, int) {
+                                        bool ok = false;
+                                        const int i = index.trimmed().toInt(&ok);
+                                        return ok ? WeaponName(i) : QString();
+                                    }};
+    // No favourite weapon is no weapon name.
+    weapon.MayBeEmpty = true;
+    table.append(weapon);
     return table;
-}
-
-QStringList BotEntryLines(const QString& botTemplate, const TIniFile& store, int botNumber,
-                          const QString& maxSkill)
-{
-    return ModWriters::FillTemplate(botTemplate, EntryPlaceholders(QStringLiteral("skill") + maxSkill),
-                                    store, botNumber, Logic().FillOptions());
 }
 
 QStringList BotProgramLines(const QString& bot, const TIniFile& store, const QString& skill)

@@ -14,6 +14,7 @@ TModTraits DarkmatchTraits()
     TModTraits s;
     s.Key = QStringLiteral("Darkmatch");
     s.Prefix = QStringLiteral("DK");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Darkmatch");
     s.ShortName = QStringLiteral("Darkmatch");

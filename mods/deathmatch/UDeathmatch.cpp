@@ -53,6 +53,7 @@ TModTraits DeathmatchTraits()
     TModTraits s;
     s.Key = ModKey;
     s.Prefix = QStringLiteral("DM");
+    s.RandomSkill = {0, TSkillDraw::MaxSkill};   // a random bot may get skill 0
     s.Title = QStringLiteral("HL Deathmatch");
     s.ShortName = QStringLiteral("HL-DM");
     s.PageControl = QStringLiteral("PC_Deathmatch");
@@ -383,7 +384,6 @@ TBot TDeathmatch::NewBot(bool random)
         for (const QChar c : kForbidden)
             name.remove(c);
         bot[0] = name.left(31).isEmpty() ? QStringLiteral("NewBot") : name.left(31);
-        bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
         bot[3] = QString::number(UQOR::RandomInRange(0, 255));
         bot[4] = QString::number(UQOR::RandomInRange(0, 255));
     } else {

@@ -34,6 +34,7 @@ TModTraits DMCTraits()
     TModTraits s;
     s.Key = ModKey;
     s.Prefix = QStringLiteral("DMC");
+    s.RandomSkill = {0, TSkillDraw::MaxSkill};   // a random bot may get skill 0
     s.Title = QStringLiteral("Deathmatch Classic");
     s.ActiveTitle = QStringLiteral("DeathMatch Classic");
     s.ShortName = QStringLiteral("DMC");
@@ -169,8 +170,6 @@ void TDMC::ShowBotRecord(const TBot& bot)
 TBot TDMC::NewBot(bool random)
 {
     TBot bot = TModLogic::NewBot(random);
-    if (random)
-        bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
     TFDMC* w = Win();
     if (w && w->BotTabs)
         w->BotTabs->FillNew(bot, random);

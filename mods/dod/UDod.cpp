@@ -25,6 +25,7 @@ TModTraits DodTraits()
     TModTraits s;
     s.Key = QStringLiteral("Dod");
     s.Prefix = QStringLiteral("DD");
+    s.RandomSkill = {0, TSkillDraw::MaxSkill};   // a random bot may get skill 0
     s.Title = QStringLiteral("Day of Defeat");
     s.ShortName = QStringLiteral("D.o.D.");
     s.PageControl = QStringLiteral("PC_Dod");
@@ -229,7 +230,7 @@ TBot TDod::NewBot(bool random)
     }
     bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(1, 5));
-    bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
+    bot[2] = QString::number(RandomSkill());
     bot[3] = QString::number(UQOR::RandomInRange(0, 2));
     return bot;
 }

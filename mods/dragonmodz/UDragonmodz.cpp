@@ -13,6 +13,7 @@ TModTraits DragonmodzTraits()
     TModTraits s;
     s.Key = QStringLiteral("DragonmodZ");
     s.Prefix = QStringLiteral("DZ");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.Title = QStringLiteral("Dragonmod Z");
     s.ShortName = QStringLiteral("DMZ");
     s.PageControl = QStringLiteral("PC_DMZ");

@@ -14,6 +14,7 @@ TModTraits ExtremeTraits()
     TModTraits s;
     s.Key = QStringLiteral("EFMatch");
     s.Prefix = QStringLiteral("EF");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Extreme Fragmatch");
     s.ShortName = QStringLiteral("EFM");

@@ -16,6 +16,7 @@ TModTraits ESForcesTraits()
     TModTraits s;
     s.Key = QStringLiteral("ESForces");
     s.Prefix = QStringLiteral("ES");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Earth Special Forces");
     s.ActiveTitle = QStringLiteral("Earth's Special Forces");

@@ -21,6 +21,8 @@ TModTraits ExistenceTraits()
     TModTraits s;
     s.Key = QStringLiteral("Existence");
     s.Prefix = QStringLiteral("EX");
+    s.RandomSkill = {0, TSkillDraw::MaxSkill};   // a random bot may get skill 0
+    s.DefaultsKeepSpawnBot = true;
     s.Title = QStringLiteral("Existence");
     s.ShortName = QStringLiteral("Existence");
     s.PageControl = QStringLiteral("PC_Existence");
@@ -181,7 +183,7 @@ TBot TExistence::NewBot(bool random)
     }
     bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(1, 7));
-    bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
+    bot[2] = QString::number(RandomSkill());
     bot[3] = QString::number(UQOR::RandomInRange(1, 2));
     return bot;
 }

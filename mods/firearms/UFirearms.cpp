@@ -30,6 +30,7 @@ TModTraits FirearmsTraits()
     TModTraits s;
     s.Key = QStringLiteral("Firearms");
     s.Prefix = QStringLiteral("FA");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.Title = QStringLiteral("FireArms");
     s.ShortName = QStringLiteral("FireArms");
     s.PageControl = QStringLiteral("PC_Firearms");
@@ -317,9 +318,7 @@ TBot TFirearms::NewBot(bool random)
         return bot;
     }
     bot[0] = w->PickRandomBotName();
-    // Within what the skill slider can show (its maximum follows the bot's maxskill).
-    const int highest = w->Botskill ? w->Botskill->maximum() : MaxSkill();
-    bot[2] = QString::number(UQOR::RandomInRange(qMin(1, highest), highest));
+    bot[2] = QString::number(RandomSkill());
     bot[3] = QString::number(UQOR::RandomInRange(0, 2));
     bot[4] = QString::number(UQOR::RandomInRange(0, HighestWeapon()));
     return bot;

@@ -27,6 +27,7 @@ TModTraits FrontlineTraits()
     TModTraits s;
     s.Key = QStringLiteral("Frontline");
     s.Prefix = QStringLiteral("FL");
+    s.RandomSkill = {0, TSkillDraw::MaxSkill};   // a random bot may get skill 0
     s.Title = QStringLiteral("Front Line Force");
     s.ShortName = QStringLiteral("FLF");
     s.PageControl = QStringLiteral("PC_Frontline");
@@ -191,7 +192,7 @@ TBot TFrontline::NewBot(bool random)
     }
     bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(1, int(Traits().ClassNames.size())));
-    bot[2] = QString::number(UQOR::RandomInRange(0, MaxSkill()));
+    bot[2] = QString::number(RandomSkill());
     bot[3] = QString::number(UQOR::RandomInRange(0, 2));
     return bot;
 }

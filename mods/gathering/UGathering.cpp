@@ -29,6 +29,7 @@ TModTraits GatheringTraits()
     TModTraits s;
     s.Key = QStringLiteral("Gathering");
     s.Prefix = QStringLiteral("GA");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.SkillsFromOne = true;   // the window's skill slider runs from 1
     s.Title = QStringLiteral("The Gathering");
     s.ShortName = QStringLiteral("Gathering ");

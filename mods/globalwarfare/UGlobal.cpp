@@ -17,6 +17,7 @@ TModTraits GlobalTraits()
     TModTraits s;
     s.Key = QStringLiteral("GlobalWarfare");
     s.Prefix = QStringLiteral("GW");
+    s.RandomSkill = {0, TSkillDraw::MaxSkill};   // a random bot may get skill 0
     s.Title = QStringLiteral("Global Warfare");
     s.ShortName = QStringLiteral("Global");
     s.PageControl = QStringLiteral("PC_Global");

@@ -29,6 +29,7 @@ TModTraits GoldeneyeTraits()
     TModTraits s;
     s.Key = QStringLiteral("Goldeneye");
     s.Prefix = QStringLiteral("GE");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.Title = QStringLiteral("Goldeneye");
     s.ShortName = QStringLiteral("Goldeneye");
     s.PageControl = QStringLiteral("PC_Goldeneye");

@@ -31,6 +31,7 @@ TModTraits HolywarsTraits()
     TModTraits s;
     s.Key = QStringLiteral("Holywars");
     s.Prefix = QStringLiteral("HW");
+    s.ReadsSkill0 = false;
     s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Holy Wars");
     s.ShortName = QStringLiteral("Holywars");

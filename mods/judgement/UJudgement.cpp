@@ -14,6 +14,7 @@ TModTraits JudgementTraits()
     TModTraits s;
     s.Key = QStringLiteral("Judgedm");
     s.Prefix = QStringLiteral("JM");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.Title = QStringLiteral("Judgement");
     s.ShortName = QStringLiteral("Judgement");
     s.PageControl = QStringLiteral("PC_Judgement");

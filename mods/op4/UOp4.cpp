@@ -41,6 +41,8 @@ TModTraits Op4Traits()
     TModTraits s;
     s.Key = QStringLiteral("Op4");
     s.Prefix = QStringLiteral("OF");
+    s.RandomSkill = {0, TSkillDraw::MaxSkill};   // a random bot may get skill 0
+    s.ReadsSkill0 = false;
     s.Title = QStringLiteral("Opposing Force");
     s.ShortName = QStringLiteral("Op4");
     s.PageControl = QStringLiteral("PC_Op4");
@@ -466,7 +468,7 @@ TBot TOp4::NewBot(bool random)
     bot[0] = w->PickRandomBotName();
     const int models = w->botmodel->count();
     bot[1] = models > 0 ? w->botmodel->itemText(UQOR::RandomInRange(0, models - 1)) : QStringLiteral("gordon");
-    bot[2] = QString::number(UQOR::RandomInRange(0, w->Botskill->maximum()));
+    bot[2] = QString::number(RandomSkill());
     bot[3] = QString::number(UQOR::RandomInRange(1, 3));
     bot[4] = QString::number(UQOR::RandomInRange(0, 6));
     for (const TBotSliderRow& r : TraitRows())

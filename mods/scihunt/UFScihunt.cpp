@@ -189,7 +189,7 @@ void TFScihunt::BuildAIPage(QWidget* page)
     AddLabel(b, QStringLiteral("Lab_accgood"), QStringLiteral("Good"), 66, 204, 40);
     AddLabel(b, QStringLiteral("Lab_accbad"), QStringLiteral("Bad"), 200, 204, 30);
 
-    Jumbot::AddNumberFields(*this, b, QStringLiteral("SH"), QStringLiteral("botfov"))->SetStep(128);
+    Jumbot::AddNumberFields(*this, b, QStringLiteral("SH"), QStringLiteral("botfov"));
 }
 
 void TFScihunt::BuildChatPage(QWidget* page)

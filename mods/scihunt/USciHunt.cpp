@@ -44,6 +44,7 @@ TModTraits SciHuntTraits()
     TModTraits s;
     s.Key = ModKey;
     s.Prefix = QStringLiteral("SH");
+    s.RandomSkill = {1, 4};   // a random bot's skill
     s.Title = QStringLiteral("Scientist Hunt");
     s.ShortName = QStringLiteral("Scihunt");
     s.PageControl = QStringLiteral("PC_Scihunt");
@@ -713,7 +714,7 @@ TBot TSciHunt::NewBot(bool random)
         bot[0] = QStringLiteral("NewBot");
     const int models = w->botmodel->count();
     bot[1] = models > 0 ? w->botmodel->itemText(UQOR::RandomInRange(0, models - 1)) : QStringLiteral("gordon");
-    bot[2] = QString::number(UQOR::RandomInRange(1, 4));
+    bot[2] = QString::number(RandomSkill());
     bot[3] = QString::number(UQOR::RandomInRange(0, 255));
     bot[4] = QString::number(UQOR::RandomInRange(0, 255));
     return bot;

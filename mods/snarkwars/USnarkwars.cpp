@@ -14,6 +14,7 @@ TModTraits SnarkwarsTraits()
     TModTraits s;
     s.Key = QStringLiteral("Snark_wars");
     s.Prefix = QStringLiteral("SW");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Snark Wars");
     s.ShortName = QStringLiteral("Snark Wars");

@@ -20,6 +20,7 @@ TModTraits SVInstaGibTraits()
     TModTraits s;
     s.Key = QStringLiteral("SVInstaGib");
     s.Prefix = QStringLiteral("SV");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("SV Insta Gib");
     s.ShortName = QStringLiteral("SVInstaGib");

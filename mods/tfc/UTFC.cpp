@@ -33,6 +33,7 @@ TModTraits TfcTraits()
     TModTraits s;
     s.Key = QStringLiteral("TFC");
     s.Prefix = QStringLiteral("TF");
+    s.RandomSkill = {0, TSkillDraw::MaxSkill};   // a random bot may get skill 0
     s.Title = QStringLiteral("Team Fortress Classic");
     s.ShortName = QStringLiteral("TFC");
     s.PageControl = QStringLiteral("PC_TFC");
@@ -257,7 +258,7 @@ TBot TTFC::NewBot(bool random)
     }
     bot[0] = w->PickRandomBotName();
     bot[1] = QString::number(UQOR::RandomInRange(1, int(ClassNames().size())));
-    bot[2] = QString::number(UQOR::RandomInRange(0, w->Botskill ? w->Botskill->maximum() : MaxSkill()));
+    bot[2] = QString::number(RandomSkill());
     bot[3] = QString::number(UQOR::RandomInRange(0, 2));
     return bot;
 }

@@ -32,6 +32,7 @@ TModTraits WantedTraits()
     TModTraits s;
     s.Key = QStringLiteral("Wantedhl");
     s.Prefix = QStringLiteral("WT");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
     s.SkillsFromOne = true;   // the window's skill slider runs from 1
     s.Title = QStringLiteral("Wanted !");
     s.ShortName = QStringLiteral("Wanted");

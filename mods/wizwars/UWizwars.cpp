@@ -18,6 +18,8 @@ TModTraits WizwarsTraits()
     TModTraits s;
     s.Key = QStringLiteral("Wizwars");
     s.Prefix = QStringLiteral("WZ");
+    s.RandomSkill = {1, 5};   // a random bot's skill, whatever maxskill is
+    s.BotEditorKeepsBotFile = true;   // the window has no editor button, the launch heeds the key
     s.Title = QStringLiteral("Wizard Wars");
     s.ShortName = QStringLiteral("Wizwars");
     s.PageControl = QStringLiteral("PC_Wizwars");

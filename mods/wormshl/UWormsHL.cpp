@@ -19,6 +19,8 @@ TModTraits WormsTraits()
     TModTraits s;
     s.Key = QStringLiteral("WormsHL");
     s.Prefix = QStringLiteral("WO");
+    s.ReadsSkill0 = false;
+    s.DefaultsKeepSpawnBot = true;
     s.SkillsFromOne = true;   // the window calls SkillFromOne
     s.Title = QStringLiteral("Worms HL");
     s.ShortName = QStringLiteral("Worms");

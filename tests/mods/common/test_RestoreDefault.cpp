@@ -1,7 +1,8 @@
 // "Restore Default" on every mod window, by the mod table's registration: a user edits the game
-// settings and the map cycle, applies, opens the window again and restores the defaults. Each
-// mod's row says what its defaults do: whether they empty the map cycle, and the value each
-// edited control shows afterwards (its default, or the value the bot store gives back).
+// settings and the map cycle, applies, opens the window again and restores the defaults, then
+// once more with the bot store gone. Each mod's row says what its defaults do: whether they
+// empty the map cycle, and the value each edited control shows afterwards (its default, or the
+// value the bot store gives back, or the one it showed where the defaults leave it).
 #include "mods/common/ModTestEnv.h"
 #include "mods/common/EveryMod.h"
 
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,17 +23,20 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 using namespace EveryMod;
 
-// A control, the value the user gives it, and the value it shows after Restore Default.
+// A control, the value the user gives it, and the value it shows after Restore Default, and
+// after a second one once the bot store is gone (null: not looked at).
 struct TValue {
     const char* Control;
     const char* Edited;
     const char* Restored;
+    const char* WithoutStore = nullptr;
 };
 
 struct TRestoreRow {
@@ -55,7 +60,12 @@ const TRestoreRow kRows[] = {
     {"DMC", false, {}},
     {"DragonmodZ", false, {}},
     {"ESForces", false, {}},
-    {"Existence", true, {}},
+    {"Existence",
+     true,
+     {{"EX_timelimit", "25", "0", "0"},
+      {"EX_spawnbot", "3", "3", "3"},
+      {"EX_restarttime", "25", "25", "25"},
+      {"EX_Jailtime", "5", "5", "5"}}},
     {"EFMatch", false, {}},
     {"Firearms", false, {}},
     {"Frontline", false, {}},
@@ -73,7 +83,7 @@ const TRestoreRow kRows[] = {
       {"DM_defskill", "3", "1"}}},
     {"Holywars", false, {}},
     {"Judgedm", false, {}},
-    {"Opera", false, {{"OP_timelimit", "25", "0"}, {"OP_fraglimit", "25", "0"}, {"OP_spawnbot", "3", "3"}}},
+    {"Opera", false, {{"OP_timelimit", "25", "0"}, {"OP_fraglimit", "25", "0"}, {"OP_spawnbot", "3", "3", "1"}}},
     {"Op4", true, {{"OF_timelimit", "25", "0"}, {"OF_fraglimit", "25", "0"}, {"OF_friendlyfire", "1", "0"}}},
     {"Palisade", false, {{"PA_spawnbot", "3", "3"}}},
     {"Rocket", true, {{"RC_timelimit", "25", "0"}, {"RC_fraglimit", "25", "0"}}},
@@ -84,7 +94,7 @@ const TRestoreRow kRows[] = {
     {"VS", false, {}},
     {"Wantedhl", false, {}},
     {"Wizwars", true, {}},
-    {"WormsHL", false, {}},
+    {"WormsHL", false, {{"WO_timelimit", "25", "0", "0"}, {"WO_spawnbot", "3", "3", "3"}}},
 };
 
 const TRestoreRow* RowOf(const QString& key)
@@ -234,7 +244,23 @@ TEST_P(RestoreDefault, EmptiesTheListsAndResetsTheValuesItsModSays)
     }
     for (const TValue& v : std::as_const(values))
         EXPECT_EQ(Shown(control(v)), QString::fromLatin1(v.Restored))
-            << (v.Control ? v.Control : timeLimit.toStdString());
+            << GetParam().toStdString() << ": " << (v.Control ? v.Control : timeLimit.toStdString());
+
+    // Once more without a bot store, where the row says what that shows: nothing gives the number
+    // of bots back.
+    if (std::none_of(values.cbegin(), values.cend(), [](const TValue& v) { return v.WithoutStore; }))
+        return;
+    ASSERT_TRUE(QFile::remove(w->Logic().BotsIniPath()));
+    TIniFile::FlushCache();
+    Env.Dialogs.Clear();
+    Env.Dialogs.ExpectConfirm(true);
+    w->BRestoreDef->click();
+    for (const TValue& v : std::as_const(values)) {
+        if (v.WithoutStore) {
+            EXPECT_EQ(Shown(control(v)), QString::fromLatin1(v.WithoutStore))
+                << GetParam().toStdString() << " without a bot store: " << v.Control;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMod, RestoreDefault, ::testing::ValuesIn(RegisteredMods()), ModName);

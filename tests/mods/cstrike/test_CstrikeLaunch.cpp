@@ -11,64 +11,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
-
-// ---------------------------------------------------------------- one bot's entry
-
-struct TEntryCase {
-    const char* Name;
-    const char* Template;
-    const char* Section;   // the [Bot 1] lines of the store
-    QStringList Lines;
-};
-
-void PrintTo(const TEntryCase& c, std::ostream* os) { *os << c.Name; }
-
-class CstrikeEntry : public ::testing::TestWithParam<TEntryCase> {};
-
-TEST_P(CstrikeEntry, FillsThePlaceholdersOnceAndSplitsAtCR)
-{
-    const TEntryCase& c = GetParam();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("store.ini"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray("[Bot 1]\r\n") + c.Section);
-    f.close();
-    TIniFile::FlushCache();
-    const TIniFile store(path);
-    EXPECT_EQ(UCstrike::BotEntryLines(QString::fromLatin1(c.Template), store, 1, QStringLiteral("5")),
-              c.Lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Templates, CstrikeEntry,
-    ::testing::Values(
-        TEntryCase{"AllFour", "addbot <team> <model> <name> <skill>",
-                   "nom=Alpha\r\nteam=1\r\nmodele=3\r\nskill5=4\r\n", {"addbot 1 3 Alpha 4"}},
-        TEntryCase{"AutoTeamIsFive", "addbot <team> <model> <name> <skill>",
-                   "nom=Alpha\r\nteam=0\r\nmodele=0\r\nskill5=0\r\n", {"addbot 5 0 Alpha 0"}},
-        TEntryCase{"MissingSectionDefaults", "addbot <team> <model> <name> <skill>", "",
-                   {"addbot 5 1 NewBot 1"}},
-        TEntryCase{"OnlyFirstOccurrence", "<team> <team> <name> <name>",
-                   "nom=Alpha\r\nteam=2\r\n", {"2 <team> Alpha <name>"}},
-        TEntryCase{"CRSplitsTheEntry", "addbot <team> <model> <name> <skill><CR>pause 1<CR>",
-                   "nom=Alpha\r\nteam=2\r\nmodele=1\r\nskill5=2\r\n", {"addbot 2 1 Alpha 2", "pause 1", ""}},
-        TEntryCase{"WeaponByIndex", "addbot <name> <weapon>", "nom=Alpha\r\nweapon=10\r\n",
-                   {"addbot Alpha weapon_awp"}},
-        TEntryCase{"WeaponOutsideTheTable", "addbot <name> [<weapon>]", "nom=Alpha\r\nweapon=15\r\n",
-                   {"addbot Alpha []"}},
-        TEntryCase{"UnknownPlaceholderStays", "addbot <name> <class>", "nom=Alpha\r\n",
-                   {"addbot Alpha <class>"}},
-        // A name is the user's text: it never becomes a placeholder or a second command.
-        TEntryCase{"NameHoldingCRAndSkill", "addbot <name> <skill>", "nom=A<CR>quit<skill>\r\nskill5=3\r\n",
-                   {"addbot A<CR>quit<skill> 3"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------- botskill.cfg format
 
@@ -201,6 +147,54 @@ TEST_F(CstrikeLaunch, JoeBotWithCRTemplateAndFavouriteWeapon)
                     "botskill 70", "leetposs 25", "botchat off", "pistolonly on", "botskill_min 20",
                     "botskill_max 70", "max_bots 0", "extjoe off", "extskill off", "lbp botbuyweapons.cfg",
                     "addbot 1 4 Joe 80", "// <name> prefers weapon_scout"}));
+}
+
+// One bot's entry as a launch writes it from JoeBot's template, whose bots have a favourite
+// weapon: each placeholder filled once, the entry cut into lines at "<CR>". No favourite weapon
+// (0, an index outside the list, letters) is no weapon name; where the weapon is a field of its
+// own with a later field behind it, that empty field would move the later one into its place,
+// so it keeps the 0 it was written as.
+TEST_F(CstrikeLaunch, JoeBotEntryFillsEachPlaceholderOnceAndSplitsAtCR)
+{
+    const struct {
+        const char* Name;
+        const char* Template;
+        const char* Section;   // the [Bot 1] lines of the store
+        QStringList Entry;
+    } cases[] = {
+        {"AllFour", "addbot <team> <model> <name> <skill>", "nom=Alpha\r\nteam=1\r\nmodele=3\r\nskill100=40\r\n",
+         {"addbot 1 3 Alpha 40"}},
+        // Auto is JoeBot's 5; the slider's low end is its worst skill, 1.
+        {"AutoTeamIsFive", "addbot <team> <model> <name> <skill>", "nom=Alpha\r\nteam=0\r\nmodele=0\r\nskill100=0\r\n",
+         {"addbot 5 0 Alpha 1"}},
+        {"OnlyFirstOccurrence", "addbot <team> <team> <name> <name>", "nom=Alpha\r\nteam=2\r\n",
+         {"addbot 2 <team> Alpha <name>"}},
+        {"CRSplitsTheEntry", "addbot <team> <model> <name> <skill><CR>pause 1<CR>",
+         "nom=Alpha\r\nteam=2\r\nmodele=1\r\nskill100=2\r\n", {"addbot 2 1 Alpha 2", "pause 1", ""}},
+        {"WeaponByIndex", "addbot <name> <weapon>", "nom=Alpha\r\nweapon=10\r\n", {"addbot Alpha weapon_awp"}},
+        {"NoWeapon", "addbot <name> <weapon>", "nom=Alpha\r\nweapon=0\r\n", {"addbot Alpha "}},
+        {"WeaponOutsideTheList", "addbot <name> <weapon>", "nom=Alpha\r\nweapon=15\r\n", {"addbot Alpha "}},
+        {"WeaponOfLetters", "addbot <name> <weapon>", "nom=Alpha\r\nweapon=abc\r\n", {"addbot Alpha "}},
+        {"NoWeaponInsideAField", "addbot <name> [<weapon>]", "nom=Alpha\r\nweapon=15\r\n", {"addbot Alpha []"}},
+        {"NoWeaponBeforeTheLineBreak", "addbot <name> <weapon><CR>pause 1", "nom=Alpha\r\nweapon=0\r\n",
+         {"addbot Alpha ", "pause 1"}},
+        {"NoWeaponBeforeAField", "addbot <weapon> <name>", "nom=Alpha\r\nweapon=0\r\n", {"addbot 0 Alpha"}},
+        {"UnknownPlaceholderStays", "addbot <name> <class>", "nom=Alpha\r\n", {"addbot Alpha <class>"}},
+    };
+    UInit::SelectedBot = UCstrike::JoeBot;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetModsKey("JoeBot", "addbot", c.Template);
+        WriteStore(QByteArray("[Default]\r\nnumbot=1\r\nspawnbot=1\r\n[Bot 1]\r\n") + c.Section);
+        QString error;
+        ASSERT_TRUE(RunWriters(error)) << error.toStdString();
+        QStringList lines = QString::fromLatin1(ModBytes(QStringLiteral("joebot/bot.cfg"))).split(QStringLiteral("\r\n"));
+        // After JoeBot's settings, up to the file's last line end.
+        const qsizetype settingsEnd = lines.indexOf(QStringLiteral("lbp botbuyweapons.cfg"));
+        ASSERT_GE(settingsEnd, 0) << lines.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(lines.takeLast(), QString());
+        EXPECT_EQ(lines.mid(settingsEnd + 1), c.Entry) << c.Template;
+    }
 }
 
 TEST_F(CstrikeLaunch, RealBotWritesNoBotskillLineIntoItsOwnFolder)

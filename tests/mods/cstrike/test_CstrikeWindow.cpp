@@ -190,7 +190,8 @@ TEST_F(CstrikeWindow, UnreadableBotIndexesReadAsDefaultsWithinRange)
         const char* Shown;   // the model entry shown for the bot
     } expected[] = {
         {"0", "0", "0", "<Random Model>"},
-        {"2", "4", "14", "French GIGN"},
+        // A side or model beyond the list is its last; a weapon the list lacks is none chosen.
+        {"2", "4", "0", "French GIGN"},
         {"1", "3", "10", "Artic Avengers"},
     };
     ASSERT_EQ(UCstrike::Logic().Bots().size(), 3);
