@@ -430,11 +430,11 @@ TCvarTable TAction::Cvars() const
 TStoreTable TAction::StoreRows() const
 {
     using namespace ModStore;
-    return {
+    return TStoreTable{
         Number(kDefault, QStringLiteral("gore level"), QStringLiteral("AC_Gorelevel"), QStringLiteral("1"), 0,
                int(GoreLevelItems().size()) - 1),
         Flag(kDefault, QStringLiteral("Bot_Snipe"), QStringLiteral("AC_bot_snipe")),
-    };
+    } + TemplateChatRows();
 }
 
 TStoreTable TAction::BotStoreRows() const

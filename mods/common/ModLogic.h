@@ -38,7 +38,9 @@
 //     NewBot (ModLogicBots.cpp); the side of a bot: TModWindow::AddSideRadios (BotsPage.cpp) with
 //     FillSideModels (ModLogicBots.cpp) for per-side lists; slots 3 and 4 and further [Bot N] keys:
 //     ReadBotRecord and WriteBotRecord; further [Default] keys: ReadDefaultSection and
-//     WriteDefaultSection (ModLogicStore.cpp, around the store's reading and writing); the mod's
+//     WriteDefaultSection (ModLogicStore.cpp, around the store's reading and writing); the order
+//     a save writes a section's keys in: the rows' order, with the template's own keys placed
+//     among them by TemplateRows / TemplateBotRows; the mod's
 //     other defaults: LoadModDefaults (a step of LoadDefaults, ModLogic.cpp);
 //   - the chat page: ChatFileName from "chatfile", the three Akimbot sliders (traits), the
 //     chat-file chooser (TModWindow::ShowChatFiles in ModWindowHandlers.cpp,
@@ -484,6 +486,14 @@ public:
     // for a step the rows cannot say (calling the template's first).
     virtual TStoreTable StoreRows() const { return {}; }
     virtual TStoreTable BotStoreRows() const { return {}; }
+    // The template's own keys as rows, in the order asked, for a mod's table to place where the
+    // mod writes them: [Default] "numbot", the skill key, "spawnbot" and the chat rates
+    // ("chatfreq" ...), each written when the template writes it; [Bot N] "nom", "modele" and
+    // the skill key. A save writes those a table does not place before the table.
+    TStoreTable TemplateRows(const QStringList& keys) const;
+    TStoreTable TemplateBotRows(const QStringList& keys) const;
+    // The three chat rates, in the template's order.
+    TStoreTable TemplateChatRows() const;
     // Called inside the template reader / writer.
     virtual void ReadDefaultSection(const TIniFile& store);
     virtual void ReadBotRecord(const TIniFile& store, const QString& section, TBot& bot);

@@ -236,51 +236,84 @@ void TModLogic::ReadBotRecord(const TIniFile& store, const QString& section, TBo
 
 namespace {
 
-// The keys the template writes itself, where its save puts them (a mod's own row for one of
-// them gives the value): those of [Default] ...
-QStringList TemplateDefaultKeys(const TModTraits& traits, bool list, const QString& skillKey)
+// The rows in the order a save writes them: the template's rows that no row of the table places
+// (by its key), then the table.
+TStoreTable InWriteOrder(const TStoreTable& table, const TStoreTable& templ, bool botRows)
 {
-    QStringList keys{QStringLiteral("numbot")};
-    if (list && traits.DefaultSkillKey)
-        keys << skillKey;
-    if (list)
-        keys << QStringLiteral("spawnbot");
-    if (list && traits.ChatKeys)
-        keys << QStringLiteral("chatfreq") << QStringLiteral("chatfreq_kill") << QStringLiteral("chatfreq_died");
-    return keys;
+    TStoreTable rows;
+    for (const TStoreRow& row : templ)
+        if (!ModStore::RowOf(table, botRows ? QString() : kDefault, row.Key))
+            rows << row;
+    return rows + table;
 }
 
-// ... and those of each [Bot N].
-QStringList TemplateBotKeys(const TModTraits& traits, const QString& skillKey)
+TStoreTable Picked(const TStoreTable& rows, const QStringList& keys)
 {
-    QStringList keys{QStringLiteral("nom")};
-    if (traits.ModeleKey)
-        keys << QStringLiteral("modele");
-    return keys << skillKey;
-}
-
-// The rows without those the template writes: each key is written once a save, so a batch never
-// writes a line over and back (which could leave a store of another code page in UTF-8).
-TStoreTable WithoutKeys(TStoreTable rows, const QStringList& keys, bool botRows)
-{
-    rows.removeIf([&](const TStoreRow& row) {
-        return (row.Slot >= 0) == botRows && keys.contains(row.Key, Qt::CaseInsensitive)
-               && (botRows || !row.Section.compare(kDefault, Qt::CaseInsensitive));
-    });
-    return rows;
+    TStoreTable picked;
+    for (const QString& key : keys)
+        for (const TStoreRow& row : rows)
+            if (!row.Key.compare(key, Qt::CaseInsensitive))
+                picked << row;
+    return picked;
 }
 
 } // namespace
 
+TStoreTable TModLogic::TemplateRows(const QStringList& keys) const
+{
+    // Without a bot list the store keeps only the count beside the mod's own rows.
+    const auto list = [this] { return View() && View()->HasBotList(); };
+    const bool skill = m_traits.DefaultSkillKey, chat = m_traits.ChatKeys;
+    const auto withSkill = [list, skill] { return skill && list(); };
+    const auto withChat = [list, chat] { return chat && list(); };
+    // A value of the Bots and Chat pages, as the save finds them.
+    const auto shown = [this](int TBotsPageValues::*field) {
+        return [this, field] {
+            return QString::number(View() ? View()->BotsPageValues().*field : TBotsPageValues{}.*field);
+        };
+    };
+    const auto row = [](const QString& key, std::function<QString()> value, std::function<bool()> when) {
+        TStoreRow r = ModStore::Kept(kDefault, key, std::move(value));
+        r.When = std::move(when);
+        return r;
+    };
+    const TStoreTable rows{
+        row(QStringLiteral("numbot"), [this] { return QString::number(State.BotCount); }, nullptr),
+        row(SkillKey(), shown(&TBotsPageValues::DefaultSkill), withSkill),
+        row(QStringLiteral("spawnbot"), shown(&TBotsPageValues::SpawnBot), list),
+        row(QStringLiteral("chatfreq"), shown(&TBotsPageValues::ChatFreq), withChat),
+        row(QStringLiteral("chatfreq_kill"), shown(&TBotsPageValues::ChatFreqKill), withChat),
+        row(QStringLiteral("chatfreq_died"), shown(&TBotsPageValues::ChatFreqDied), withChat),
+    };
+    return Picked(rows, keys);
+}
+
+TStoreTable TModLogic::TemplateChatRows() const
+{
+    return TemplateRows({QStringLiteral("chatfreq"), QStringLiteral("chatfreq_kill"), QStringLiteral("chatfreq_died")});
+}
+
+TStoreTable TModLogic::TemplateBotRows(const QStringList& keys) const
+{
+    TStoreTable rows{ModStore::KeptSlot(QStringLiteral("nom"), 0)};
+    if (m_traits.ModeleKey)
+        rows << ModStore::KeptSlot(QStringLiteral("modele"), 1);
+    rows << ModStore::KeptSlot(SkillKey(), 2);
+    return Picked(rows, keys);
+}
+
 bool TModLogic::WriteDefaultSection(TIniFile& store)
 {
     const TModView* v = View();
-    return !v || ModStore::WriteRows(*v, store, WithoutKeys(StoreRows(), TemplateDefaultKeys(m_traits, v->HasBotList(), SkillKey()), false));
+    const TStoreTable templ =
+        TemplateRows({QStringLiteral("numbot"), SkillKey(), QStringLiteral("spawnbot")}) + TemplateChatRows();
+    return !v || ModStore::WriteRows(*v, store, InWriteOrder(StoreRows(), templ, false));
 }
 
 bool TModLogic::WriteBotRecord(TIniFile& store, const QString& section, const TBot& bot)
 {
-    return ModStore::WriteBotRows(store, section, WithoutKeys(BotStoreRows(), TemplateBotKeys(m_traits, SkillKey()), true), bot);
+    const TStoreTable templ = TemplateBotRows({QStringLiteral("nom"), QStringLiteral("modele"), SkillKey()});
+    return ModStore::WriteBotRows(store, section, InWriteOrder(BotStoreRows(), templ, true), bot);
 }
 
 void TModLogic::ClearBotList(TModView& v)
@@ -405,44 +438,13 @@ bool TModLogic::WriteBotsIni(QString& error)
         error = QStringLiteral("Can't read ") + NativePath(target) + QStringLiteral(".");
         return false;
     }
-    const QString skillKey = SkillKey();
     const QVector<TBot> bots = Records();
     // Without a bot list the store keeps only the count and the mod's own rows.
     const bool list = v->HasBotList();
-    const TBotsPageValues shown = v->BotsPageValues();
-    // The template's keys in their places; where a mod's own row has one of them, with the row's
-    // value, and the row leaves it out (WriteDefaultSection, WriteBotRecord): each key once.
-    const TStoreTable ownRows = StoreRows();
-    const TStoreTable ownBotRows = BotStoreRows();
-    const QStringList defaultKeys = TemplateDefaultKeys(m_traits, list, skillKey);
-    const auto writeDefault = [&](const QString& key, int value) {
-        if (!defaultKeys.contains(key))
-            return true;
-        const TStoreRow* row = ModStore::RowOf(ownRows, kDefault, key);
-        return row ? ini.WriteString(kDefault, key, ModStore::ShownValue(*v, *row)) : ini.WriteInteger(kDefault, key, value);
-    };
-    bool ok = writeDefault(QStringLiteral("numbot"), State.BotCount);
-    ok = ok && writeDefault(skillKey, shown.DefaultSkill);
-    ok = ok && writeDefault(QStringLiteral("spawnbot"), shown.SpawnBot);
-    ok = ok && writeDefault(QStringLiteral("chatfreq"), shown.ChatFreq);
-    ok = ok && writeDefault(QStringLiteral("chatfreq_kill"), shown.ChatFreqKill);
-    ok = ok && writeDefault(QStringLiteral("chatfreq_died"), shown.ChatFreqDied);
-    ok = ok && WriteDefaultSection(ini);
-    const QStringList botKeys = TemplateBotKeys(m_traits, skillKey);
+    bool ok = WriteDefaultSection(ini);
     const int count = qMin<int>(State.BotCount, bots.size());
-    for (int i = 1; ok && i <= count; ++i) {
-        const TBot& bot = bots[i - 1];
-        const QString section = BotSection(i);
-        const QString values[] = {bot[0], bot[1], bot[2]};
-        const QString keys[] = {QStringLiteral("nom"), QStringLiteral("modele"), skillKey};
-        for (int k = 0; ok && k < 3; ++k) {
-            if (!botKeys.contains(keys[k]))
-                continue;
-            const TStoreRow* row = ModStore::RowOf(ownBotRows, QString(), keys[k]);
-            ok = ini.WriteString(section, keys[k], row ? ModStore::BotValue(*row, bot) : values[k]);
-        }
-        ok = ok && WriteBotRecord(ini, section, bot);
-    }
+    for (int i = 1; ok && i <= count; ++i)
+        ok = WriteBotRecord(ini, BotSection(i), bots[i - 1]);
     for (int n = count + 1; ok && list && n <= kErasedSections; ++n)
         if (ini.SectionExists(BotSection(n)))
             ok = ini.EraseSection(BotSection(n));

@@ -98,6 +98,21 @@ TStoreRow SlotText(const QString& key, int slot, const QString& def)
     return row;
 }
 
+TStoreRow Kept(const QString& section, const QString& key, std::function<QString()> value)
+{
+    TStoreRow row = Text(section, key, QString());
+    row.WriteOnly = true;
+    row.WriteAs = [value = std::move(value)](const QString&) { return value(); };
+    return row;
+}
+
+TStoreRow KeptSlot(const QString& key, int slot)
+{
+    TStoreRow row = SlotText(key, slot);
+    row.WriteOnly = true;
+    return row;
+}
+
 QString ReadValue(const TIniFile& store, const QString& section, const TStoreRow& row)
 {
     QString value = store.ReadString(section, row.Key, row.Default);
@@ -143,7 +158,7 @@ void ApplyDefaults(TModView& w, const TStoreTable& rows)
 void ReadRows(TModView& w, const TIniFile& store, const TStoreTable& rows)
 {
     for (const TStoreRow& row : rows) {
-        if (!Holds(row))
+        if (!Holds(row) || row.WriteOnly)
             continue;
         QWidget* control = w.ControlWidget(row.Control);
         if (!control)
@@ -179,7 +194,7 @@ bool WriteRows(const TModView& w, TIniFile& store, const TStoreTable& rows)
 void ReadBotRows(const TIniFile& store, const QString& section, const TStoreTable& rows, TBot& bot)
 {
     for (const TStoreRow& row : rows)
-        if (Holds(row) && row.Slot >= 0 && row.Slot < TBot::Slots)
+        if (Holds(row) && !row.WriteOnly && row.Slot >= 0 && row.Slot < TBot::Slots)
             bot[row.Slot] = ReadValue(store, section, row);
 }
 
@@ -215,7 +230,7 @@ QStringList Snapshot(const TModView& w, const TStoreTable& rows)
 {
     QStringList out;
     for (const TStoreRow& row : rows)
-        if (Holds(row) && row.Slot < 0)
+        if (Holds(row) && !row.WriteOnly && row.Slot < 0)
             out << row.Section + QLatin1Char('/') + row.Key + QLatin1Char('=') + ShownValue(w, row);
     return out;
 }
@@ -224,7 +239,7 @@ QStringList StoredSnapshot(const TIniFile& store, const TStoreTable& rows)
 {
     QStringList out;
     for (const TStoreRow& row : rows) {
-        if (!Holds(row) || row.Slot >= 0)
+        if (!Holds(row) || row.WriteOnly || row.Slot >= 0)
             continue;
         QString value = ReadValue(store, row.Section, row);
         if (row.WriteAs)

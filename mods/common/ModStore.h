@@ -8,7 +8,9 @@
 // How a mod uses it: return its rows from TModLogic::StoreRows() / BotStoreRows(); the template's
 // ReadDefaultSection / WriteDefaultSection / ReadBotRecord / WriteBotRecord run over them. Keys are
 // written in table order (a new store lists them so) and read in table order (a later row bound to
-// the same control wins, as a bot program's own key can override a common one).
+// the same control wins, as a bot program's own key can override a common one). The template's own
+// keys take the place a mod's table gives them (TModLogic::TemplateRows); those it gives none come
+// before the table.
 #include "mods/common/ModView.h"
 
 #include <QString>
@@ -47,6 +49,9 @@ struct TStoreRow {
     // A number out of range reads as Default instead of the nearest end (a class or side that
     // is no item of its list: the read default, which may itself be "no class").
     bool OutsideReadsDefault = false;
+    // The store keeps the key for another reader (the launch, the template's own read): it is
+    // written, never read back by the rows nor compared.
+    bool WriteOnly = false;
 };
 
 using TStoreTable = QVector<TStoreRow>;
@@ -69,6 +74,10 @@ TStoreRow SlotText(const QString& key, int slot, const QString& def = QString())
 // A slot holding an item number of a list (a side, a class): a value that is no number within
 // min..max reads as def, whatever def is.
 TStoreRow ListSlot(const QString& key, int slot, const QString& def, int min, int max);
+// A key kept for another reader, written as value() gives it at the save.
+TStoreRow Kept(const QString& section, const QString& key, std::function<QString()> value);
+// A slot of the bot record kept for another reader, written as the record holds it.
+TStoreRow KeptSlot(const QString& key, int slot);
 
 // The value a row reads from the store (the conversions and the range applied).
 QString ReadValue(const TIniFile& store, const QString& section, const TStoreRow& row);

@@ -472,8 +472,9 @@ TStoreTable TCstrike::StoreRows() const
         rows << Flag(kDefault, QString::fromLatin1(key), QStringLiteral("CS_") + QString::fromLatin1(key));
     rows << ChooserText(kDefault, QStringLiteral("botmenu"), QStringLiteral("CS_botmenu"))
          << ChooserText(kDefault, QStringLiteral("ExecKey"), QStringLiteral("CS_ExecKey"))
-         << Number(kDefault, QStringLiteral("bot_control"), QStringLiteral("CS_bot_control"), QStringLiteral("3"))
-         << Number(kDefault, QStringLiteral("chatfreq"), QStringLiteral("CS_chatfreq"), QStringLiteral("10"))
+         << Number(kDefault, QStringLiteral("bot_control"), QStringLiteral("CS_bot_control"), QStringLiteral("3"));
+    rows << TemplateRows({QStringLiteral("spawnbot")});
+    rows << Number(kDefault, QStringLiteral("chatfreq"), QStringLiteral("CS_chatfreq"), QStringLiteral("10"))
          << Flag(kDefault, QStringLiteral("detailnames"), QStringLiteral("CS_detailnames"))
          << chatleet
          << Flag(kDefault, QStringLiteral("allowlaserdot"), QStringLiteral("CS_allowlaserdot"))
@@ -508,7 +509,8 @@ TStoreTable TCstrike::BotStoreRows() const
     // An index the chooser lacks is no weapon chosen.
     weapon.OutsideReadsDefault = true;
     weapon.When = [this] { return IsBot(JoeBot); };
-    return {model, Slot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2), weapon};
+    return TStoreTable{Slot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2), model} +
+           TemplateBotRows({SkillKey()}) + TStoreTable{weapon};
 }
 
 int TCstrike::ModelIndex(const TBot& bot) const

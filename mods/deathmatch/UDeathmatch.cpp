@@ -25,6 +25,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
+
 namespace UDeathmatch {
 
 const QString ModKey = QStringLiteral("Deathmatch");
@@ -304,7 +306,11 @@ TStoreTable TDeathmatch::StoreRows() const
     fall.ReadAs = [](const QString& v) { return v == QStringLiteral("1") ? v : QStringLiteral("0"); };
     TStoreRow reaction = Number(kDefault, QStringLiteral("reaction_time"), QStringLiteral("DM_Reaction_Time"),
                                 QStringLiteral("0"), 0, 3);
-    return {
+    // The list of teams is the team panel's, read back with the rest of the panel.
+    TStoreRow teams = Kept(g, QStringLiteral("mp_teamlist"), [] { return Win()->TeamPanel->TeamList(); });
+    teams.When = [] { return Win() != nullptr; };
+    return TStoreTable{
+        teams,
         Number(g, QStringLiteral("mp_fraglimit"), QStringLiteral("DM_fraglimit"), QStringLiteral("0"), 0, 999),
         Number(g, QStringLiteral("mp_timelimit"), QStringLiteral("DM_timelimit"), QStringLiteral("0"), 0, 90),
         Flag(g, QStringLiteral("mp_teamplay"), QStringLiteral("DM_teamplay")),
@@ -324,14 +330,20 @@ TStoreTable TDeathmatch::StoreRows() const
         Flag(kDefault, QStringLiteral("RestrictedWeaponMode"), QStringLiteral("DM_RestrictedWeaponMode")),
         Flag(kDefault, QStringLiteral("AlwaysRespond"), QStringLiteral("DM_AlwaysRespond")),
         Flag(kDefault, QStringLiteral("BotChat"), QStringLiteral("DM_botchat")),
-    };
+    } + TemplateChatRows() + TemplateRows({QStringLiteral("numbot")});
 }
 
 TStoreTable TDeathmatch::BotStoreRows() const
 {
     TStoreTable rows{ModStore::Slot(QStringLiteral("param1"), 3, QStringLiteral("0"), 0, 255),
                      ModStore::Slot(QStringLiteral("param2"), 4, QStringLiteral("0"), 0, 255)};
-    rows << BotProperties::StoreRows(SliderRows());
+    // The store lists the traits in the page's order, and the weapon preferences by name.
+    TBotSliderTable traits, weapons;
+    for (const TBotSliderRow& row : SliderRows())
+        (row.Page == TBotPage::Weapons ? weapons : traits) << row;
+    std::stable_sort(weapons.begin(), weapons.end(),
+                     [](const TBotSliderRow& a, const TBotSliderRow& b) { return a.Key < b.Key; });
+    rows << TemplateBotRows({SkillKey()}) << BotProperties::StoreRows(traits) << BotProperties::StoreRows(weapons);
     return rows;
 }
 
@@ -349,15 +361,6 @@ void TDeathmatch::ReadDefaultSection(const TIniFile& store)
     w->TeamPanel->ApplyGameType();
     if (!w->DM_fallreal->isChecked())
         ModCvars::SetControlValue(w->DM_fallnorm, QStringLiteral("1"));
-}
-
-bool TDeathmatch::WriteDefaultSection(TIniFile& store)
-{
-    TFDeathmatch* w = Win();
-    if (!w)
-        return true;
-    return store.WriteString(kGameCfg, QStringLiteral("mp_teamlist"), w->TeamPanel->TeamList()) &&
-           TModLogic::WriteDefaultSection(store);
 }
 
 void TDeathmatch::ShowBotRecord(const TBot& bot)

@@ -41,7 +41,6 @@ public:
     TStoreTable StoreRows() const override;
     TStoreTable BotStoreRows() const override;
     void ReadDefaultSection(const TIniFile& store) override;
-    bool WriteDefaultSection(TIniFile& store) override;
     QString WaypointFolderPath() const override;
     QString MapConfigFolder() const override;
 

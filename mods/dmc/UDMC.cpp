@@ -139,10 +139,11 @@ TCvarTable TDMC::Cvars() const
 TStoreTable TDMC::StoreRows() const
 {
     using namespace ModStore;
-    return {
+    return TStoreTable{
         Flag(kDefault, QStringLiteral("botchat"), QStringLiteral("DMC_botchat")),
         Number(kDefault, QStringLiteral("strafe"), QStringLiteral("DMC_strafe"), QStringLiteral("20"), 0, 100),
         Number(kDefault, QStringLiteral("logo"), QStringLiteral("DMC_logo"), QStringLiteral("40"), 0, 100),
+    } + TemplateRows({QStringLiteral("spawnbot")}) + TStoreTable{
         Number(kDefault, QStringLiteral("reaction_time"), QStringLiteral("DMC_Reaction_Time"), QStringLiteral("0"), 0, 3),
         Flag(QStringLiteral("default"), QStringLiteral("random_color"), QStringLiteral("DMC_random_color")),
         Flag(kDefault, QStringLiteral("RestrictedWeaponMode"), QStringLiteral("DMC_RestrictedWeaponMode")),
@@ -151,7 +152,7 @@ TStoreTable TDMC::StoreRows() const
         Number(kDefault, QStringLiteral("spammer_percent"), QStringLiteral("DMC_spammer_percent"), QStringLiteral("10"), 0, 100),
         Flag(kDefault, QStringLiteral("matrix_mode"), QStringLiteral("DMC_matrixmode")),
         Flag(kDefault, QStringLiteral("use_astar"), QStringLiteral("DMC_use_astar"), QStringLiteral("1")),
-    };
+    } + TemplateChatRows();
 }
 
 TStoreTable TDMC::BotStoreRows() const

@@ -173,10 +173,16 @@ QStringList TDod::BotFileHeader(const TBotFileContext& c) const
 TStoreTable TDod::StoreRows() const
 {
     using namespace ModStore;
-    return {
+    // The minimum skill comes from the Mods file at each activation; the store only keeps it.
+    TStoreRow minSkill =
+        Kept(kDefault, QStringLiteral("minskill"), [] { return QString::number(Win()->DD_Minskill->value()); });
+    minSkill.When = [] { return Win() && Win()->DD_Minskill; };
+    return TStoreTable{
         ChooserText(kDefault, QStringLiteral("botmenu"), QStringLiteral("DD_botmenu")),
         ChooserText(kDefault, QStringLiteral("ExecKey"), QStringLiteral("DD_ExecKey")),
         Flag(kDefault, QStringLiteral("botchat"), QStringLiteral("DD_botchat")),
+    } + TemplateRows({QStringLiteral("spawnbot")}) + TStoreTable{
+        minSkill,
         Flag(kDefault, QStringLiteral("grenade"), QStringLiteral("DD_grenade")),
         Number(kDefault, QStringLiteral("min_reaction"), QStringLiteral("DD_min_reaction"), QStringLiteral("70"), 0, 400),
         Number(kDefault, QStringLiteral("max_reaction"), QStringLiteral("DD_max_reaction"), QStringLiteral("120"), 0, 400),
@@ -184,22 +190,13 @@ TStoreTable TDod::StoreRows() const
     };
 }
 
-bool TDod::WriteDefaultSection(TIniFile& store)
-{
-    if (!TModLogic::WriteDefaultSection(store))
-        return false;
-    // The minimum skill comes from the Mods file at each activation; the store only keeps it.
-    const TFDod* w = Win();
-    return !w || !w->DD_Minskill ||
-           store.WriteInteger(kDefault, QStringLiteral("minskill"), w->DD_Minskill->value());
-}
-
 TStoreTable TDod::BotStoreRows() const
 {
     using namespace ModStore;
     // A side or class outside its list reads as "0": Auto, and no class shown.
-    return {ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2),
-            ListSlot(QStringLiteral("modele"), 1, QStringLiteral("0"), 1, 5)};
+    return TStoreTable{ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2),
+                       ListSlot(QStringLiteral("modele"), 1, QStringLiteral("0"), 1, 5)} +
+           TemplateBotRows({SkillKey()});
 }
 
 void TDod::LoadModDefaults()

@@ -30,7 +30,6 @@ public:
     QStringList BotFileTrailer(const TBotFileContext&) const override { return {}; }
     TStoreTable StoreRows() const override;
     TStoreTable BotStoreRows() const override;
-    bool WriteDefaultSection(TIniFile& store) override;
     QStringList SideClassNames(const QString& side) const override { return ClassNames(side); }
     void LoadModDefaults() override;
     void ClearBotFields() override;

@@ -153,8 +153,9 @@ TStoreTable TExistence::BotStoreRows() const
     using namespace ModStore;
     // A side other than Rebels or Agents, or a class outside the seven, reads as "0": no side
     // ticked, no class shown.
-    return {ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 1, 2),
-            ListSlot(QStringLiteral("modele"), 1, QStringLiteral("0"), 1, 7)};
+    return TStoreTable{ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 1, 2),
+                       ListSlot(QStringLiteral("modele"), 1, QStringLiteral("0"), 1, 7)} +
+           TemplateBotRows({SkillKey()});
 }
 
 void TExistence::LoadModDefaults()

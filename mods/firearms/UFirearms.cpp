@@ -256,11 +256,11 @@ TCvarTable TFirearms::Cvars() const
 TStoreTable TFirearms::StoreRows() const
 {
     using namespace ModStore;
-    return {
+    return TStoreTable{
         Flag(kDefault, QStringLiteral("botdontshoot"), QStringLiteral("FA_botdontshoot")),
         Flag(kDefault, QStringLiteral("botstamina"), QStringLiteral("FA_botstamina")),
         Flag(kDefault, QStringLiteral("observer"), QStringLiteral("FA_observer")),
-    };
+    } + TemplateRows({QStringLiteral("spawnbot")});
 }
 
 TStoreTable TFirearms::BotStoreRows() const
@@ -270,7 +270,7 @@ TStoreTable TFirearms::BotStoreRows() const
     team.ReadAs = [](const QString& v) { return InRangeOrZero(v, 2); };
     TStoreRow weapon = SlotText(QStringLiteral("weapon"), 4, QStringLiteral("0"));
     weapon.ReadAs = [](const QString& v) { return InRangeOrZero(v, HighestWeapon()); };
-    return {team, weapon};
+    return TStoreTable{team} + TemplateBotRows({SkillKey()}) + TStoreTable{weapon};
 }
 
 void TFirearms::LoadModDefaults()

@@ -144,30 +144,26 @@ QStringList TFrontline::BotFileHeader(const TBotFileContext& c) const
 TStoreTable TFrontline::StoreRows() const
 {
     using namespace ModStore;
+    // The game's auto team balance goes to OddBot too; the box itself is read from game.cfg.
+    const TStoreRow teamEven = Kept(kDefault, QStringLiteral("team_even"), [] {
+        const TFFrontline* w = Win();
+        return !w || !w->FL_autoteambalance || w->FL_autoteambalance->isChecked() ? QStringLiteral("1")
+                                                                                  : QStringLiteral("0");
+    });
     return TStoreTable{
         Flag(kDefault, QStringLiteral("botdontshoot"), QStringLiteral("FL_Botshoot")),
         Flag(kDefault, QStringLiteral("dodge_bullets"), QStringLiteral("FL_dodge_bullets")),
-    } + ::HpbBot::OptionRows(QStringLiteral("FL"));
-}
-
-bool TFrontline::WriteDefaultSection(TIniFile& store)
-{
-    if (!TModLogic::WriteDefaultSection(store))
-        return false;
-    // The game's auto team balance goes to OddBot too; the box itself is read from game.cfg.
-    const TFFrontline* w = Win();
-    const bool balance = !w || !w->FL_autoteambalance || w->FL_autoteambalance->isChecked();
-    return store.WriteString(kDefault, QStringLiteral("team_even"),
-                             balance ? QStringLiteral("1") : QStringLiteral("0"));
+    } + ::HpbBot::OptionRows(QStringLiteral("FL")) + TStoreTable{teamEven} +
+           TemplateRows({QStringLiteral("spawnbot")}) + TemplateChatRows();
 }
 
 TStoreTable TFrontline::BotStoreRows() const
 {
     using namespace ModStore;
     // A class 0 stays "no class"; another number outside the list reads as the first class.
-    return {ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2),
-            ListSlot(QStringLiteral("modele"), 1, QStringLiteral("1"), 0, 3),
-            SlotText(QStringLiteral("type"), 4)};
+    return TStoreTable{ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2),
+                       ListSlot(QStringLiteral("modele"), 1, QStringLiteral("1"), 0, 3)} +
+           TemplateBotRows({SkillKey()}) + TStoreTable{SlotText(QStringLiteral("type"), 4)};
 }
 
 void TFrontline::LoadModDefaults()

@@ -23,7 +23,6 @@ public:
     QStringList BotFileHeader(const TBotFileContext& c) const override;
     TStoreTable StoreRows() const override;
     TStoreTable BotStoreRows() const override;
-    bool WriteDefaultSection(TIniFile& store) override;
     void LoadModDefaults() override;
     TBot NewBot(bool random) override;
 };

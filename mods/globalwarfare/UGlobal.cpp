@@ -98,7 +98,8 @@ TCvarTable TGlobal::Cvars() const
 TStoreTable TGlobal::BotStoreRows() const
 {
     // A team outside the three radios reads as Auto.
-    return {ModStore::ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2)};
+    return TStoreTable{ModStore::ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2)} +
+           TemplateBotRows({QStringLiteral("modele"), SkillKey()});
 }
 
 QStringList TGlobal::LiblistLines(const QString& dll) const

@@ -194,16 +194,17 @@ QList<FileSys::TWriteTarget> THolywars::BotCfgTargets() const
 TStoreTable THolywars::StoreRows() const
 {
     using namespace ModStore;
-    return {
-        Flag(kDefault, QStringLiteral("botdontshoot"), QStringLiteral("HW_Bottarget")),
+    return TStoreTable{Flag(kDefault, QStringLiteral("botdontshoot"), QStringLiteral("HW_Bottarget"))} +
+           TemplateRows({SkillKey()}) + TStoreTable{
         Number(kDefault, QStringLiteral("strafe"), QStringLiteral("HW_strafe"), QStringLiteral("20"), 0, 100),
         Number(kDefault, QStringLiteral("logo"), QStringLiteral("HW_logo"), QStringLiteral("40"), 0, 100),
+    } + TemplateRows({QStringLiteral("spawnbot")}) + TStoreTable{
         Number(kDefault, QStringLiteral("reaction_time"), QStringLiteral("HW_Reaction_Time"), QStringLiteral("0"), 0, 3),
         Flag(kDefault, QStringLiteral("random_color"), QStringLiteral("HW_random_color")),
         Flag(kDefault, QStringLiteral("RestrictedWeaponMode"), QStringLiteral("HW_RestrictedWeaponMode")),
         Flag(kDefault, QStringLiteral("AlwaysRespond"), QStringLiteral("HW_AlwaysRespond")),
         Flag(kDefault, QStringLiteral("BotChat"), QStringLiteral("HW_Botchat")),
-    };
+    } + TemplateChatRows();
 }
 
 TStoreTable THolywars::BotStoreRows() const

@@ -382,20 +382,23 @@ TStoreTable TOp4::StoreRows() const
                gameType,
                Flag(kDefault, QStringLiteral("botdontshoot"), QStringLiteral("OF_Bottarget")),
            } +
-           ::HpbBot::OptionRows(QStringLiteral("OF")) +
+           TemplateRows({SkillKey()}) + ::HpbBot::OptionRows(QStringLiteral("OF")) +
+           TStoreTable{Flag(kDefault, QStringLiteral("random_color"), QStringLiteral("OF_random_color"))} +
+           TemplateRows({QStringLiteral("spawnbot")}) +
            TStoreTable{
-               Flag(kDefault, QStringLiteral("random_color"), QStringLiteral("OF_random_color")),
                Flag(kDefault, QStringLiteral("AlwaysRespond"), QStringLiteral("OF_AlwaysRespond")),
                Flag(kDefault, QStringLiteral("BotChat"), QStringLiteral("OF_Botchat")),
-           };
+           } +
+           TemplateChatRows();
 }
 
 TStoreTable TOp4::BotStoreRows() const
 {
     // A side or a capture-the-flag model outside its list reads as Auto / "<Random Model>".
-    TStoreTable rows{ModStore::ListSlot(QStringLiteral("team"), 3, QStringLiteral("3"), 1, 3),
-                     ModStore::ListSlot(QStringLiteral("ctfmodele"), 4, QStringLiteral("6"), 0, 6)};
-    rows << BotProperties::StoreRows(TraitRows());
+    TStoreTable rows{ModStore::ListSlot(QStringLiteral("team"), 3, QStringLiteral("3"), 1, 3)};
+    rows << TemplateBotRows({QStringLiteral("modele"), SkillKey()})
+         << ModStore::ListSlot(QStringLiteral("ctfmodele"), 4, QStringLiteral("6"), 0, 6)
+         << BotProperties::StoreRows(TraitRows());
     return rows;
 }
 

@@ -146,7 +146,7 @@ TCvarTable TRocket::Cvars() const
 TStoreTable TRocket::StoreRows() const
 {
     using namespace ModStore;
-    return {
+    return TStoreTable{
         Number(kDefault, QStringLiteral("bot_chat_percent"), QStringLiteral("RC_bot_chat_percent"),
                QStringLiteral("8"), 0, 100),
         Flag(kDefault, QStringLiteral("botdontshootsci"), QStringLiteral("RC_botdontshootsci")),
@@ -161,7 +161,7 @@ TStoreTable TRocket::StoreRows() const
         Flag(kDefault, QStringLiteral("bot_break_objects"), QStringLiteral("RC_bot_break_objects"),
              QStringLiteral("1")),
         Flag(kDefault, QStringLiteral("use_astar"), QStringLiteral("RC_use_astar"), QStringLiteral("1")),
-    };
+    } + TemplateRows({QStringLiteral("spawnbot")});
 }
 
 void TRocket::LoadModDefaults()

@@ -221,14 +221,15 @@ TStoreTable TTFC::StoreRows() const
         Flag(kDefault, QStringLiteral("botdontshoot"), QStringLiteral("TF_Botshoot")),
         Flag(kDefault, QStringLiteral("bottarget"), QStringLiteral("TF_Bottarget")),
         Flag(kDefault, QStringLiteral("botchat"), QStringLiteral("TF_botchat")),
-    } + ::HpbBot::OptionRows(QStringLiteral("TF"));
+    } + ::HpbBot::OptionRows(QStringLiteral("TF")) + TemplateRows({QStringLiteral("spawnbot")}) + TemplateChatRows();
 }
 
 TStoreTable TTFC::BotStoreRows() const
 {
     using namespace ModStore;
     // A team outside Auto, Blue and Red reads as Auto.
-    return {ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2), SlotText(QStringLiteral("type"), 4)};
+    return TStoreTable{ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2)} +
+           TemplateBotRows({QStringLiteral("modele"), SkillKey()}) + TStoreTable{SlotText(QStringLiteral("type"), 4)};
 }
 
 void TTFC::LoadModDefaults()

@@ -112,7 +112,8 @@ TStoreTable TWizwars::BotStoreRows() const
     team.ReadAs = [](const QString& v) {
         return kTeams.contains(v.trimmed()) ? v.trimmed() : QStringLiteral("0");
     };
-    return {team, ModStore::SlotText(QStringLiteral("type"), 4)};
+    return TStoreTable{team} + TemplateBotRows({QStringLiteral("modele"), SkillKey()}) +
+           TStoreTable{ModStore::SlotText(QStringLiteral("type"), 4)};
 }
 
 TBot TWizwars::NewBot(bool random)

@@ -511,8 +511,8 @@ TEST_F(ActionTest, WithoutABotStoreTheWindowSaysSoAndTheFirstSaveWritesTheDefaul
     ASSERT_NO_FATAL_FAILURE(ButtonRounds::MakeTheFirstBotAndApply(*w, Env));
     // A bot without chat of its own keeps no chat sections.
     EXPECT_EQ(StoreBytes(),
-              "[Default]\r\nnumbot=1\r\nspawnbot=1\r\nchatfreq=10\r\nchatfreq_kill=20\r\nchatfreq_died=10\r\n"
-              "gore level=1\r\nBot_Snipe=0\r\n"
+              "[Default]\r\nnumbot=1\r\nspawnbot=1\r\ngore level=1\r\nBot_Snipe=0\r\n"
+              "chatfreq=10\r\nchatfreq_kill=20\r\nchatfreq_died=10\r\n"
               "[Bot 1]\r\nnom=NewBot\r\nmodele=arnie\r\nskill5=1\r\naccuracy=30\r\ncandive=1\r\nreflex=6\r\n"
               "fov=90\r\ndistance=0\r\nsuicidal=0\r\ncanchat=1\r\nfavweapon=0\r\nfavuniqueweapon=0\r\n"
               "favspecial=0\r\nyawspeed=90\r\n");

@@ -114,11 +114,11 @@ TEST_F(Dod, FromTheMainWindowBothSidesWithoutThenWithASpawnKeyThroughApplyAndLau
                     "\"mp_footsteps\"\t\t\"1\"", "\"mp_flashlight\"\t\t\"1\"", "\"mp_autocrosshair\"\t\t\"1\"",
                     "\"sv_sendvelocity\"\t\t\"0\""}));
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("mapcycle.txt"))), Crlf({"dod_avalanche"}));
-    const QByteArray bots2 = "[Bot 1]\r\nnom=Miller\r\nmodele=2\r\nskill5=0\r\nteam=1\r\n"
-                             "[Bot 2]\r\nnom=NewBot\r\nmodele=3\r\nskill5=2\r\nteam=2\r\n";
+    const QByteArray bots2 = "[Bot 1]\r\nnom=Miller\r\nteam=1\r\nmodele=2\r\nskill5=0\r\n"
+                             "[Bot 2]\r\nnom=NewBot\r\nteam=2\r\nmodele=3\r\nskill5=2\r\n";
     EXPECT_EQ(TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Bots/DD_Bots.ini"))),
-              "[Default]\r\nnumbot=2\r\nskill5=1\r\nspawnbot=2\r\nbotmenu=\r\nExecKey=\r\nbotchat=0\r\n"
-              "grenade=0\r\nmin_reaction=70\r\nmax_reaction=150\r\nrank=1\r\nminskill=1\r\n" + bots2);
+              "[Default]\r\nnumbot=2\r\nskill5=1\r\nbotmenu=\r\nExecKey=\r\nbotchat=0\r\nspawnbot=2\r\n"
+              "minskill=1\r\ngrenade=0\r\nmin_reaction=70\r\nmax_reaction=150\r\nrank=1\r\n" + bots2);
 
     // The listen server's own settings may not undo the mod's.
     Env.HL.AddFile(QStringLiteral("dod/listenserver.cfg"),

@@ -114,9 +114,9 @@ TEST_F(Existence, FromTheMainWindowBothSidesThroughApplyAndLaunch)
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("mapcycle.txt"))), Crlf({"ex_subway"}));
     EXPECT_EQ(TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Bots/EX_Bots.ini"))),
               Crlf({"[Default]", "numbot=3", "skill5=1", "spawnbot=3", "chatfreq=10", "chatfreq_kill=20",
-                    "chatfreq_died=10", "[Bot 1]", "nom=Trin", "modele=2", "skill5=1", "team=1", "[Bot 2]",
-                    "nom=NewBot", "modele=4", "skill5=3", "team=2", "[Bot 3]", "nom=Rex", "modele=2",
-                    "skill5=1", "team=1"}));
+                    "chatfreq_died=10", "[Bot 1]", "nom=Trin", "team=1", "modele=2", "skill5=1", "[Bot 2]",
+                    "nom=NewBot", "team=2", "modele=4", "skill5=3", "[Bot 3]", "nom=Rex", "team=1",
+                    "modele=2", "skill5=1"}));
 
     // The listen server's own settings may not undo the mod's.
     Env.HL.AddFile(QStringLiteral("EXistence/listenserver.cfg"),

@@ -107,11 +107,11 @@ TEST_F(Frontline, FromTheMainWindowBothSidesThroughApplyAndLaunch)
                     "\"mp_teamchange\"\t\t\"1\"", "\"sv_sendvelocity\"\t\t\"0\""}));
     // The first map is the start map; the cycle holds the rest.
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("mapcycle.txt"))), Crlf({"flf_village"}));
-    EXPECT_EQ(Store(), Crlf({"[Default]", "numbot=2", "skill5=1", "spawnbot=3", "chatfreq=10", "chatfreq_kill=20",
-                             "chatfreq_died=10", "botdontshoot=0", "dodge_bullets=0", "strafe=20", "grenade=15",
-                             "logo=55", "reaction_time=0", "team_even=0", "[Bot 1]", "nom=Ayla", "modele=2",
-                             "skill5=0", "team=1", "type=", "[Bot 2]", "nom=NewBot", "modele=3", "skill5=4",
-                             "team=2", "type="}));
+    EXPECT_EQ(Store(), Crlf({"[Default]", "numbot=2", "skill5=1", "botdontshoot=0", "dodge_bullets=0", "strafe=20",
+                             "grenade=15", "logo=55", "reaction_time=0", "team_even=0", "spawnbot=3", "chatfreq=10",
+                             "chatfreq_kill=20", "chatfreq_died=10", "[Bot 1]", "nom=Ayla", "team=1", "modele=2",
+                             "skill5=0", "type=", "[Bot 2]", "nom=NewBot", "team=2", "modele=3", "skill5=4",
+                             "type="}));
 
     // The listen server's own settings may not undo the mod's.
     Env.HL.AddFile(QStringLiteral("frontline/listenserver.cfg"),

@@ -99,8 +99,8 @@ TEST(GlobalFromMainWindow, PickEditApplyAndLaunch)
     const QByteArray store = TModTestEnv::Read(env.ProgramFile(QStringLiteral("Bots/GW_Bots.ini")));
     EXPECT_TRUE(store.startsWith("[Default]\r\nnumbot=2\r\nbotmenu=F5\r\nskill5=1\r\nspawnbot=2\r\n"))
         << store.constData();
-    EXPECT_TRUE(store.contains("[Bot 1]\r\nnom=NewBot\r\nmodele=3\r\nskill5=2\r\nteam=1\r\n")) << store.constData();
-    EXPECT_TRUE(store.contains("[Bot 2]\r\nnom=NewBot2Z\r\nmodele=1\r\nskill5=0\r\nteam=0\r\n")) << store.constData();
+    EXPECT_TRUE(store.contains("[Bot 1]\r\nnom=NewBot\r\nteam=1\r\nmodele=3\r\nskill5=2\r\n")) << store.constData();
+    EXPECT_TRUE(store.contains("[Bot 2]\r\nnom=NewBot2Z\r\nteam=0\r\nmodele=1\r\nskill5=0\r\n")) << store.constData();
 
     main.SB_HLClick();
     ASSERT_TRUE(env.HL.WaitForRuns(1)) << env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();

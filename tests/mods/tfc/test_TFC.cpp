@@ -161,8 +161,8 @@ TEST_F(Tfc, FromTheMainWindowThroughApplyAndLaunch)
         EXPECT_TRUE(qor.contains(line)) << line << qor.toStdString();
     EXPECT_FALSE(TModTestEnv::Exists(Env.ModFile(QStringLiteral("settings.bot"))));
     const QByteArray store = Store();
-    for (const char* line : {"strafe=35\r\n", "reaction_time=2\r\n", "[Bot 1]\r\nnom=Doc\r\nmodele=5\r\nskill5=3\r\n"
-                                                                     "team=2\r\ntype=\r\n"})
+    for (const char* line : {"strafe=35\r\n", "reaction_time=2\r\n", "[Bot 1]\r\nnom=Doc\r\nteam=2\r\nmodele=5\r\n"
+                                                                     "skill5=3\r\ntype=\r\n"})
         EXPECT_TRUE(store.contains(line)) << line << store.toStdString();
 
     main.SB_HLClick();
