@@ -4,6 +4,7 @@
 // test names made from the mod keys.
 #include "core/ModTable.h"
 #include "core/UInitMain.h"
+#include "fixtures/TestNames.h"
 #include "platform/IniFile.h"
 
 #include <QStackedWidget>
@@ -11,7 +12,6 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <cctype>
 #include <string>
 
 namespace EveryMod {
@@ -57,14 +57,10 @@ inline bool OnItsPage(const QWidget* widget, const QWidget* window)
     return true;
 }
 
-// A mod key as a test's name (letters, digits and "_").
+// A mod key as a test's name.
 inline std::string ModName(const ::testing::TestParamInfo<QString>& info)
 {
-    std::string n = info.param.toStdString();
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return n;
+    return TestNames::Of(info.param.toStdString());
 }
 
 } // namespace EveryMod
