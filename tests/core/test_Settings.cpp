@@ -1,6 +1,7 @@
 // Per-mod settings in QOR.ini, memo files and the cvar-line reader.
 #include "core/UInit.h"
 #include "core/UQOR_Settings.h"
+#include "fixtures/TestNames.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
@@ -208,6 +209,7 @@ TEST_F(MemoFileTest, AMemoSaveKeepsNoBreakSpaces)
 }
 
 struct TSplitCase {
+    const char* Case;
     const char* Mod;
     const char* Line;
     const char* Name;
@@ -239,20 +241,21 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, SplitCvarLineTest,
     ::testing::Values(
         // The written form: quoted name, two TABs, quoted value with its decimals.
-        TSplitCase{"CStrike", "\"mp_timelimit\"\t\t\"20.00000\"", "mp_timelimit", "20.00000"},
-        TSplitCase{"Rocket", "\"mp_timelimit\"\t\t\"20.000000\"", "mp_timelimit", "20"},
-        TSplitCase{"CStrike", "mp_fraglimit 30 // thirty frags", "mp_fraglimit", "30"},
-        TSplitCase{"CStrike", "// a comment line", "", ""},
-        TSplitCase{"CStrike", "hostname \"a/b\"", "hostname", "a"},
-        TSplitCase{"Scihunt", "sh_weapfileloc\t\"weapons/sh/arsenal.txt\"", "sh_weapfileloc",
+        TSplitCase{"WrittenForm", "CStrike", "\"mp_timelimit\"\t\t\"20.00000\"", "mp_timelimit", "20.00000"},
+        TSplitCase{"WholeNumbersOfRocket", "Rocket", "\"mp_timelimit\"\t\t\"20.000000\"", "mp_timelimit", "20"},
+        TSplitCase{"CommentAfterTheValue", "CStrike", "mp_fraglimit 30 // thirty frags", "mp_fraglimit", "30"},
+        TSplitCase{"CommentLine", "CStrike", "// a comment line", "", ""},
+        TSplitCase{"QuotedValueEndsAtASlash", "CStrike", "hostname \"a/b\"", "hostname", "a"},
+        TSplitCase{"ScihuntPathInQuotes", "Scihunt", "sh_weapfileloc\t\"weapons/sh/arsenal.txt\"", "sh_weapfileloc",
                    "weapons/sh/arsenal.txt"},
-        TSplitCase{"CStrike", "mp_footsteps", "", "mp_footsteps"},
-        TSplitCase{"CStrike", "  \tmp_c4timer  45 \r", "mp_c4timer", "45"},
+        TSplitCase{"NameAlone", "CStrike", "mp_footsteps", "", "mp_footsteps"},
+        TSplitCase{"BlanksAndCarriageReturn", "CStrike", "  \tmp_c4timer  45 \r", "mp_c4timer", "45"},
         // The TAB wins over an earlier blank.
-        TSplitCase{"CStrike", "my name\tvalue", "my name", "value"},
+        TSplitCase{"TabWinsOverAnEarlierBlank", "CStrike", "my name\tvalue", "my name", "value"},
         // One unmatched quote at either end goes all the same; inner quotes stay.
-        TSplitCase{"CStrike", "\"sv_name\t\"x\"y\"", "sv_name", "x\"y"},
-        TSplitCase{"CStrike", "", "", ""}));
+        TSplitCase{"UnmatchedQuotesAtTheEnds", "CStrike", "\"sv_name\t\"x\"y\"", "sv_name", "x\"y"},
+        TSplitCase{"EmptyLine", "CStrike", "", "", ""}),
+    [](const auto& info) { return TestNames::Of(info.param.Case); });
 
 // A .cfg file's settings as the engine runs them: what a window reads from game.cfg (and The
 // Gathering's multiplayer.cfg), whose writer keeps what it does not set by the same reading.
@@ -317,6 +320,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, HexPairTest,
                                            THexCase{"A0", 160, true}, THexCase{"00", 0, true},
                                            THexCase{"9C", 156, true}, THexCase{"ff", 0, false},
                                            THexCase{"G1", 0, false}, THexCase{"F", 0, false},
-                                           THexCase{"", 0, false}));
+                                           THexCase{"", 0, false}),
+                         [](const auto& info) { return TestNames::Of(info.param.Text); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "fixtures/FileBytes.h"
+#include "fixtures/TestNames.h"
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
 
@@ -60,10 +61,14 @@ const QByteArray Sample =
     "; just a comment\r\n";
 
 struct TReadCase {
+    const char* Name;
     const char* Section;
     const char* Key;
     const char* Expected;
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const TReadCase& c, std::ostream* os) { *os << c.Name; }
 
 class IniReadTest : public IniFileTest, public ::testing::WithParamInterface<TReadCase> {};
 
@@ -76,25 +81,26 @@ TEST_P(IniReadTest, ReadsLikeTheWindowsProfileFunctions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniReadTest, ::testing::Values(
-    TReadCase{"Default", "Bot", "HPB Bot"},                 // trimmed
-    TReadCase{"DEFAULT", "bot", "HPB Bot"},                 // case-insensitive names
-    TReadCase{"  Default ", " Bot ", "HPB Bot"},            // blanks around names ignored
-    TReadCase{"Default", "quoted", "  padded value  "},     // one pair of quotes removed
-    TReadCase{"Default", "single", "x"},
-    TReadCase{"Default", "half", "\"open"},                 // unmatched quote stays
-    TReadCase{"Default", "empty", ""},                      // present but empty
-    TReadCase{"Default", "blank", ""},
-    TReadCase{"Default", "spaced key", "v"},
-    TReadCase{"Default", "equals", "a=b"},                  // text after the first "="
-    TReadCase{"Default", "commented", "<def>"},             // comments are no keys
-    TReadCase{"Default", ";commented", "<def>"},
-    TReadCase{"Default", "bare line", "<def>"},
-    TReadCase{"Default", "dup", "first"},                   // first key wins
-    TReadCase{"Default", "late", "<def>"},                  // first section wins
-    TReadCase{"Default", "missing", "<def>"},
-    TReadCase{"Nowhere", "Bot", "<def>"},
-    TReadCase{"", "top", "<def>"},                          // lines before any section
-    TReadCase{"[XYZ]Clan", "name", "bracketed"}));
+    TReadCase{"Trimmed", "Default", "Bot", "HPB Bot"},
+    TReadCase{"NamesInAnyCase", "DEFAULT", "bot", "HPB Bot"},
+    TReadCase{"BlanksAroundNamesIgnored", "  Default ", " Bot ", "HPB Bot"},
+    TReadCase{"OnePairOfQuotesRemoved", "Default", "quoted", "  padded value  "},
+    TReadCase{"SingleQuotesRemoved", "Default", "single", "x"},
+    TReadCase{"UnmatchedQuoteStays", "Default", "half", "\"open"},
+    TReadCase{"PresentButEmpty", "Default", "empty", ""},
+    TReadCase{"BlanksOnly", "Default", "blank", ""},
+    TReadCase{"BlanksInsideAKey", "Default", "spaced key", "v"},
+    TReadCase{"TextAfterTheFirstEquals", "Default", "equals", "a=b"},
+    TReadCase{"CommentsAreNoKeys", "Default", "commented", "<def>"},
+    TReadCase{"CommentedKeyWithItsSemicolon", "Default", ";commented", "<def>"},
+    TReadCase{"LineWithoutEquals", "Default", "bare line", "<def>"},
+    TReadCase{"FirstKeyWins", "Default", "dup", "first"},
+    TReadCase{"FirstSectionWins", "Default", "late", "<def>"},
+    TReadCase{"MissingKey", "Default", "missing", "<def>"},
+    TReadCase{"MissingSection", "Nowhere", "Bot", "<def>"},
+    TReadCase{"LinesBeforeAnySection", "", "top", "<def>"},
+    TReadCase{"BracketsInASectionName", "[XYZ]Clan", "name", "bracketed"}),
+    TestNames::ByName);
 
 TEST_F(IniFileTest, IntegerReadsFallBackToTheDefaultUnlessWholeNumbers)
 {

@@ -45,16 +45,18 @@ protected:
 
 TEST_P(BotEditorLaunch, AnEditorKeepsTheBotFileWhereTheModSaysSo)
 {
-    if (!Row().HasBotSelector())
-        GTEST_SKIP() << "no bot programs to choose";
-    if (!WritesBotFile(false))
-        GTEST_SKIP() << "its launch writes no bot file of this name";
+    // A launch that writes no bot file of this name (Gangsta Wars) writes none with an editor
+    // either.
+    const bool writes = WritesBotFile(false);
     const bool keeps = std::any_of(std::begin(kEditorKeepsBotFile), std::end(kEditorKeepsBotFile),
                                    [](const char* key) { return GetParam() == QLatin1String(key); });
-    EXPECT_EQ(WritesBotFile(true), !keeps) << GetParam().toStdString() << " with a bot editor "
-                                           << (keeps ? "writes no bot file" : "writes its bot file");
+    EXPECT_EQ(WritesBotFile(true), writes && !keeps)
+        << GetParam().toStdString() << " with a bot editor " << (keeps ? "writes no bot file" : "writes its bot file");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMod, BotEditorLaunch, ::testing::ValuesIn(RegisteredMods()), ModName);
+// The mods with a choice of bot program, whose Mods file gives the bot's section.
+INSTANTIATE_TEST_SUITE_P(EveryMod, BotEditorLaunch,
+                         ::testing::ValuesIn(ModsWhere([](const TModRow& row) { return row.HasBotSelector(); })),
+                         ModName);
 
 } // namespace

@@ -70,7 +70,7 @@ protected:
     {
         const auto probe = Open();
         const TModTraits& t = probe->Logic().Traits();
-        return Row().HasBotSelector() && t.HasBotsPage ? probe->Logic().BotsIniPath() : QString();
+        return LaunchesTheBotsOfItsStore(Row(), t) ? probe->Logic().BotsIniPath() : QString();
     }
 
     void WriteStore(const QString& path, const QByteArray& bytes)
@@ -110,28 +110,25 @@ protected:
         TIniFile::FlushCache();
     }
 
-    // The mods whose bots live in a file of their own, written when saved: no choice of bot, so
-    // no bot store of [Bot N] sections that a launch writes from, yet a list of bots.
-    bool OwnBotFile()
-    {
-        const auto probe = Open();
-        return !Row().HasBotSelector() && probe->Logic().Traits().HasBotsPage;
-    }
-
     TModRow& Row() const { return *ModTable::Find(GetParam()); }
     TModTestEnv Env;
 };
 
+// The mods with a bot list, those whose launch writes the bots of their store, and those whose
+// bots live in a file of their own.
+class BotNamesOfAList : public BotNamesEveryMod {};
+class BotNamesOfAStore : public BotNamesEveryMod {};
+class BotNamesOfAnOwnFile : public BotNamesEveryMod {};
+
 // "+" twice and the random button twice: four names of their own ("NewBot", "NewBot2"; a drawn
 // name the list does not hold yet while bot_names.txt has one), and Apply saves them all.
-TEST_P(BotNamesEveryMod, TheCreateButtonsMakeNamesOfTheirOwnThatApplyTakes)
+TEST_P(BotNamesOfAList, TheCreateButtonsMakeNamesOfTheirOwnThatApplyTakes)
 {
     Env.Program.AddFile(QStringLiteral("bot_names.txt"), RogueAndZed());
     UInit::ReadBotNames();
     auto w = Open();
     ASSERT_TRUE(w);
-    if (!w->SBCreeBot || !w->ListBot || !OnItsPage(w->SBCreeBot, w.get()))
-        GTEST_SKIP() << "no bot list";
+    ASSERT_TRUE(w->SBCreeBot && w->ListBot && OnItsPage(w->SBCreeBot, w.get())) << "no bot list";
     const int before = w->ListBot->count();
     for (const bool random : {false, false, true, true})
         w->SBCreeBotClick(random);
@@ -151,11 +148,10 @@ TEST_P(BotNamesEveryMod, TheCreateButtonsMakeNamesOfTheirOwnThatApplyTakes)
 // numbot=3 with only [Bot 1], or with a later bot holding the name a made one would take first:
 // the bots the store lacks show under names no other bot has, the launch's check reads them so
 // too, and Apply saves them as shown.
-TEST_P(BotNamesEveryMod, BotsTheStoreCountsButLacksTakeNamesOfTheirOwn)
+TEST_P(BotNamesOfAStore, BotsTheStoreCountsButLacksTakeNamesOfTheirOwn)
 {
     const QString store = BotStore();
-    if (store.isEmpty())
-        GTEST_SKIP() << "no bot store of [Bot N] sections";
+    ASSERT_FALSE(store.isEmpty()) << "no bot store of [Bot N] sections";
     const struct {
         QByteArray Bots;
         QStringList Shown;
@@ -184,11 +180,10 @@ TEST_P(BotNamesEveryMod, BotsTheStoreCountsButLacksTakeNamesOfTheirOwn)
 // changed in one note; the launch, refused by no mod, writes each bot under the name the window
 // shows, whatever each writer writes (a bot file's lines, one file per bot, a list of them); and
 // neither opening the window nor launching rewrites the store.
-TEST_P(BotNamesEveryMod, EveryBotProgramWritesTheNamesTheWindowShowsForAHandEditedStore)
+TEST_P(BotNamesOfAStore, EveryBotProgramWritesTheNamesTheWindowShowsForAHandEditedStore)
 {
     const QString store = BotStore();
-    if (store.isEmpty())
-        GTEST_SKIP() << "its launch writes no bot of a bot store";
+    ASSERT_FALSE(store.isEmpty()) << "its launch writes no bot of a bot store";
     const QString cut = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcd");
     const struct {
         const char* Name;
@@ -276,11 +271,10 @@ TEST_P(BotNamesEveryMod, EveryBotProgramWritesTheNamesTheWindowShowsForAHandEdit
 
 // Names the one name rule changes (a byte that is no UTF-8 in a Latin-1 store, a no-break space
 // in a UTF-8 one) are named in one note when the window loads: the next save writes the new ones.
-TEST_P(BotNamesEveryMod, AStoreWhoseNamesAreCleanedSaysSoOnceWhenTheWindowLoads)
+TEST_P(BotNamesOfAStore, AStoreWhoseNamesAreCleanedSaysSoOnceWhenTheWindowLoads)
 {
     const QString store = BotStore();
-    if (store.isEmpty())
-        GTEST_SKIP() << "no bot store of [Bot N] sections";
+    ASSERT_FALSE(store.isEmpty()) << "no bot store of [Bot N] sections";
     const struct {
         const char* Name;
         QByteArray Stored;
@@ -315,11 +309,10 @@ TEST_P(BotNamesEveryMod, AStoreWhoseNamesAreCleanedSaysSoOnceWhenTheWindowLoads)
 // holds them or as the rule reads them alike) stops the launch with the message that names them:
 // nothing is written, no game starts. The same store with a name of its own for each bot starts
 // the game.
-TEST_P(BotNamesEveryMod, AHandEditedStoreWithTwoBotsOfOneNameStartsNoGame)
+TEST_P(BotNamesOfAStore, AHandEditedStoreWithTwoBotsOfOneNameStartsNoGame)
 {
     const QString store = BotStore();
-    if (store.isEmpty())
-        GTEST_SKIP() << "its launch writes no bot of a bot store";
+    ASSERT_FALSE(store.isEmpty()) << "its launch writes no bot of a bot store";
     InstallBot();
     // Names the store holds as one (the rule changing both alike takes the user's duplicate as it is).
     for (const QByteArray& twins : {QByteArray("nom=Twin\r\n[Bot 2]\r\nnom= twin"), QByteArray("nom=Twin;\r\n[Bot 2]\r\nnom=twin;")}) {
@@ -346,10 +339,8 @@ TEST_P(BotNamesEveryMod, AHandEditedStoreWithTwoBotsOfOneNameStartsNoGame)
 // "NewBot" already), says so once, and Apply writes it under that name wherever its file named it
 // (a line of the file, the file named after the bot), never dropping it. The bot to unname is
 // made and saved through the window first, so the mod's own file shows where its name stands.
-TEST_P(BotNamesEveryMod, ABotItsOwnFileNamesNowhereTakesANameOfItsOwn)
+TEST_P(BotNamesOfAnOwnFile, ABotItsOwnFileNamesNowhereTakesANameOfItsOwn)
 {
-    if (!OwnBotFile())
-        GTEST_SKIP() << "its bots live in a bot store of [Bot N] sections";
     SCOPED_TRACE(Row().Key.toStdString());
     AddApplyNeeds(Env, Row(), {QStringLiteral("names_map")});
     {
@@ -429,6 +420,11 @@ TEST_P(BotNamesEveryMod, ABotItsOwnFileNamesNowhereTakesANameOfItsOwn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMod, BotNamesEveryMod, ::testing::ValuesIn(RegisteredMods()), ModName);
+INSTANTIATE_TEST_SUITE_P(EveryMod, BotNamesOfAList,
+                         ::testing::ValuesIn(ModsWhere([](const TModRow&, const TModTraits& t) { return t.HasBotsPage; })),
+                         ModName);
+INSTANTIATE_TEST_SUITE_P(EveryMod, BotNamesOfAStore, ::testing::ValuesIn(ModsWhere(LaunchesTheBotsOfItsStore)), ModName);
+INSTANTIATE_TEST_SUITE_P(EveryMod, BotNamesOfAnOwnFile, ::testing::ValuesIn(ModsWhere(KeepsItsBotsInAFileOfItsOwn)),
+                         ModName);
 
 } // namespace

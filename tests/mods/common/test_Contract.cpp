@@ -222,7 +222,7 @@ protected:
             before = s.Files;
             stages << s;
         };
-        const bool launches = Row().Hooks.LaunchWriters && Row().HasBotSelector();
+        const bool launches = LaunchWritesItsFiles(Row());
         QString error;
         if (launches) {
             EXPECT_TRUE(Row().Hooks.LaunchWriters(error)) << error.toStdString();
@@ -243,6 +243,12 @@ protected:
     TModRow& Row() const { return *ModTable::Find(GetParam()); }
     TModTestEnv Env;
 };
+
+// The mods whose launch writes their files, those where the user types a bot's name into a bot
+// list, and those whose launch writes the bots of their store.
+class ModContractLaunching : public ModContract {};
+class ModContractNamingBots : public ModContract {};
+class ModContractStoringBots : public ModContract {};
 
 QString DebugRect(const QRect& r)
 {
@@ -400,10 +406,8 @@ TEST_P(ModContract, RestoreDefaultAndEmptyOrDamagedStoresLoadWithoutACrash)
     }
 }
 
-TEST_P(ModContract, ALaunchWritesLiblist)
+TEST_P(ModContractLaunching, ALaunchWritesLiblist)
 {
-    if (!Row().Hooks.LaunchWriters || !Row().HasBotSelector())
-        GTEST_SKIP() << "writes its files when saved";
     // From the files alone: a launch needs no visit of the window.
     QString error;
     ASSERT_TRUE(Row().Hooks.LaunchWriters(error)) << error.toStdString();
@@ -460,7 +464,7 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
         if (auto w = Open())
             usesStore = usesStore || (w->ListBot && !w->ListBot->findItems(QStringLiteral("Probe"), Qt::MatchExactly).isEmpty());
     }
-    const bool launches = Row().Hooks.LaunchWriters && Row().HasBotSelector();
+    const bool launches = LaunchWritesItsFiles(Row());
     TModTestEnv* env = &Env;   // each case's own folders
     auto errors = [&] { return env->Dialogs.Texts(Dialogs::TKind::Error); };
     auto applyAll = [this] {
@@ -586,22 +590,21 @@ TEST_P(ModContract, BadInputIsAnsweredAndLeavesNothingHalfDone)
 
 // Two bots of one name (trimmed, without regard to case) are refused by Apply with a message that
 // names them, before anything is saved; the window stays open.
-TEST_P(ModContract, ApplyRefusesTwoBotsOfOneNameBeforeSavingAnything)
+TEST_P(ModContractNamingBots, ApplyRefusesTwoBotsOfOneNameBeforeSavingAnything)
 {
+    // What a window needs before it makes a bot (Sci-hunt's bot definition file).
+    AddApplyNeeds(Env, Row(), {});
     auto w = Open();
     ASSERT_TRUE(w);
-    if (!w->SBCreeBot || !OnItsPage(w->SBCreeBot, w.get()) || !w->ListBot || !w->botname)
-        GTEST_SKIP() << "no bot list";
-    if (w->Logic().Traits().NamesFollowModels)
-        GTEST_SKIP() << "a bot is named after its model";
+    ASSERT_TRUE(w->SBCreeBot && OnItsPage(w->SBCreeBot, w.get()) && w->ListBot && w->botname) << "no bot list";
     const int before = w->ListBot->count();
     for (const char* name : {"Twin", "twin"}) {
         w->SBCreeBotClick(false);
         w->botname->clear();
         TModTestEnv::Type(w->botname, QString::fromLatin1(name));
     }
-    if (w->ListBot->count() != before + 2)
-        GTEST_SKIP() << "makes no bot here: " << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(w->ListBot->count(), before + 2)
+        << "makes no bot here: " << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
     const QMap<QString, QByteArray> files = AllFiles();
     Env.Dialogs.Clear();
     w->BApplyConfClick();
@@ -626,13 +629,12 @@ TEST_P(ModContract, ApplyRefusesTwoBotsOfOneNameBeforeSavingAnything)
 
 // A hand-edited store with two bots of one name stops the launch with the same message, before
 // any file is written.
-TEST_P(ModContract, AStoreWithTwoBotsOfOneNameStopsTheLaunchBeforeAnyFileIsWritten)
+TEST_P(ModContractStoringBots, AStoreWithTwoBotsOfOneNameStopsTheLaunchBeforeAnyFileIsWritten)
 {
     QString path;
-    if (auto probe = Open(); probe && probe->Logic().Traits().HasBotsPage)
+    if (auto probe = Open())
         path = probe->Logic().BotsIniPath();
-    if (path.isEmpty() || !Row().HasBotSelector())
-        GTEST_SKIP() << "its launch writes no bot of a bot store";
+    ASSERT_FALSE(path.isEmpty()) << "its launch writes no bot of a bot store";
     Install(Env, Row(), UInit::SelectedBot);
     Env.Program.AddFile(QDir(Env.Program.Root()).relativeFilePath(path),
                         "[Default]\r\nnumbot=3\r\nspawnbot=3\r\n[Bot 1]\r\nnom=NewBot\r\n[Bot 2]\r\nnom=Rex\r\n"
@@ -879,5 +881,14 @@ TEST_P(ModContract, TheSkillSliderStartsWhereTheLaunchReadsSkillsFrom)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMod, ModContract, ::testing::ValuesIn(RegisteredMods()), ModName);
+INSTANTIATE_TEST_SUITE_P(EveryMod, ModContractLaunching, ::testing::ValuesIn(ModsWhere(LaunchWritesItsFiles)), ModName);
+// A bot named after its model takes its name from the model chooser, not from the keyboard.
+INSTANTIATE_TEST_SUITE_P(EveryMod, ModContractNamingBots,
+                         ::testing::ValuesIn(ModsWhere([](const TModRow&, const TModTraits& t) {
+                             return t.HasBotsPage && !t.NamesFollowModels;
+                         })),
+                         ModName);
+INSTANTIATE_TEST_SUITE_P(EveryMod, ModContractStoringBots, ::testing::ValuesIn(ModsWhere(LaunchesTheBotsOfItsStore)),
+                         ModName);
 
 } // namespace

@@ -1,10 +1,10 @@
-// The gamedll_linux line a launch writes into liblist.gam, over every mod and on a Windows and a
-// native Linux tree alike (one install is often played both ways): where the mod folder lacks
-// the library the mod's own line names but holds the one the existing file's line names (as
-// current native installs hold dlls/cs.so, not dlls/cs_i386.so), that line stays, or a native
-// game could no longer load the mod; otherwise the mod's line is written. A mod whose lines
-// carry none keeps the existing line. Never more than one such line, and an existing file the
-// launch must read and cannot stops it before anything is written.
+// The gamedll_linux line a launch writes into liblist.gam, over every mod that writes its files at
+// launch and on a Windows and a native Linux tree alike (one install is often played both ways):
+// where the mod folder lacks the library the mod's own line names but holds the one the existing
+// file's line names (as current native installs hold dlls/cs.so, not dlls/cs_i386.so), that line
+// stays, or a native game could no longer load the mod; otherwise the mod's line is written. A mod
+// whose lines carry none keeps the existing line. Never more than one such line, and an existing
+// file the launch must read and cannot stops it before anything is written.
 #include "mods/common/EveryModTree.h"
 
 #include "core/UQOR_Launch.h"
@@ -85,8 +85,7 @@ TEST_P(LiblistNativeLibrary, AnExistingLineWhoseLibraryIsThereOutlivesAMissingOn
             if (file.startsWith(QLatin1String("hl/")) && file.endsWith(QLatin1String("/liblist.gam")) &&
                 before.value(file) != bytes)
                 liblist = env.HL.Path(file.mid(3));
-        if (liblist.isEmpty())
-            GTEST_SKIP() << "the launch writes no liblist.gam";
+        ASSERT_FALSE(liblist.isEmpty()) << "the launch writes no liblist.gam";
         const QStringList modLines = LinuxLines(TModTestEnv::Read(liblist));
         ASSERT_LE(modLines.size(), 1);
         const QString modLine = modLines.value(0);
@@ -151,6 +150,6 @@ TEST_P(LiblistNativeLibrary, AnExistingLineWhoseLibraryIsThereOutlivesAMissingOn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMod, LiblistNativeLibrary, ::testing::ValuesIn(RegisteredMods()), ModName);
+INSTANTIATE_TEST_SUITE_P(EveryMod, LiblistNativeLibrary, ::testing::ValuesIn(ModsWhere(LaunchWritesItsFiles)), ModName);
 
 } // namespace

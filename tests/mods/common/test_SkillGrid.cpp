@@ -51,6 +51,8 @@ struct TEditCase {
     const char* Stored;   // the cell after the edit (it held "5")
 };
 
+void PrintTo(const TEditCase& c, std::ostream* os) { *os << c.Name; }
+
 class SkillGridEdit : public ::testing::TestWithParam<TEditCase> {};
 
 // The user's edit of a value cell goes through the grid's own editor, as a double click opens it.

@@ -89,8 +89,7 @@ protected:
 TEST_P(StoreEncodingEveryMod, AUtf16StoreReadsAsItsUtf8TwinAndASaveKeepsItUtf16)
 {
     const QString store = Store();
-    if (store.isEmpty())
-        GTEST_SKIP() << "keeps no bot store of its bots";
+    ASSERT_FALSE(store.isEmpty()) << "keeps no bot store of its bots";
     const QString text = TwinText();
     WriteStore(store, text.toUtf8());
     const QStringList twinBots = OpenAndSave();
@@ -113,8 +112,7 @@ TEST_P(StoreEncodingEveryMod, AUtf16StoreReadsAsItsUtf8TwinAndASaveKeepsItUtf16)
 TEST_P(StoreEncodingEveryMod, ASaveKeepsTheStoresCodePageAndASecondChangesNoByte)
 {
     const QString store = Store();
-    if (store.isEmpty())
-        GTEST_SKIP() << "keeps no bot store of its bots";
+    ASSERT_FALSE(store.isEmpty()) << "keeps no bot store of its bots";
     // A hand-edited store: a byte of another code page only among the NULs after a number, a
     // skill of no whole number, a bot the store lacks and one it no longer counts.
     const QByteArray junk = QByteArray(34, '\0') + "\xE6" + QByteArray(27, '\0');
@@ -131,6 +129,9 @@ TEST_P(StoreEncodingEveryMod, ASaveKeepsTheStoresCodePageAndASecondChangesNoByte
     EXPECT_EQ(twice, once) << once.toHex(' ').toStdString() << "\n" << twice.toHex(' ').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMod, StoreEncodingEveryMod, ::testing::ValuesIn(RegisteredMods()), ModName);
+// The mods with a choice of bot: the others keep their bots in files of their own.
+INSTANTIATE_TEST_SUITE_P(EveryMod, StoreEncodingEveryMod,
+                         ::testing::ValuesIn(ModsWhere([](const TModRow& row) { return row.HasBotSelector(); })),
+                         ModName);
 
 } // namespace

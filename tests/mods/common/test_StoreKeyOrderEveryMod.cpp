@@ -250,8 +250,7 @@ protected:
 TEST_P(StoreKeyOrderEveryMod, ANewStoreListsItsKeysInTheModsOrderWithEveryBotProgram)
 {
     const QString mod = GetParam();
-    if (kWithoutStore.contains(mod))
-        GTEST_SKIP() << "keeps its bots in files of its own";
+    ASSERT_FALSE(kWithoutStore.contains(mod)) << mod.toStdString() << " has a choice of bot, so a bot store";
     ASSERT_TRUE(Orders().contains(mod)) << mod.toStdString() << ": no store order in the table";
     for (const QString& bot : OfferedBots(Row())) {
         const QString label = mod + QStringLiteral(" with ") + bot;
@@ -286,8 +285,7 @@ TEST_P(StoreKeyOrderEveryMod, ANewStoreListsItsKeysInTheModsOrderWithEveryBotPro
 TEST_P(StoreKeyOrderEveryMod, AStoreKeepsItsKeysWhereTheyStoodAndANewBotTakesTheModsOrder)
 {
     const QString mod = GetParam();
-    if (kWithoutStore.contains(mod))
-        GTEST_SKIP() << "keeps its bots in files of its own";
+    ASSERT_FALSE(kWithoutStore.contains(mod)) << mod.toStdString() << " has a choice of bot, so a bot store";
     // A store of one bot with every key the mod writes, each section's keys in reverse order.
     QString store;
     {
@@ -324,6 +322,10 @@ TEST(StoreKeyOrderTable, NamesEveryModThatRegistersAWindow)
             << mod.toStdString() << " has no row in the store order table";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMod, StoreKeyOrderEveryMod, ::testing::ValuesIn(RegisteredMods()), ModName);
+// The mods with a choice of bot program keep their bots and settings in a bot store; the others
+// keep their bots in files of their own.
+INSTANTIATE_TEST_SUITE_P(EveryMod, StoreKeyOrderEveryMod,
+                         ::testing::ValuesIn(ModsWhere([](const TModRow& row) { return row.HasBotSelector(); })),
+                         ModName);
 
 } // namespace

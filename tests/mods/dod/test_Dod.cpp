@@ -169,6 +169,8 @@ struct TBindCase {
     const char* ConfigAfter;
 };
 
+void PrintTo(const TBindCase& c, std::ostream* os) { *os << c.Name; }
+
 class DodBinds : public Dod, public ::testing::WithParamInterface<TBindCase> {};
 
 TEST_P(DodBinds, ABindNeedsBothAKeyAndACommand)

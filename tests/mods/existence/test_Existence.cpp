@@ -177,6 +177,8 @@ struct TBotFileCase {
     const char* Expected;   // the lines after the header, split at "|"
 };
 
+void PrintTo(const TBotFileCase& c, std::ostream* os) { *os << c.Name; }
+
 class ExistenceBotFile : public Existence, public ::testing::WithParamInterface<TBotFileCase> {};
 
 TEST_P(ExistenceBotFile, EveryBotIsFollowedByItsPause)
@@ -225,6 +227,8 @@ struct TBindCase {
     bool BotFile;
     const char* ConfigAfter;
 };
+
+void PrintTo(const TBindCase& c, std::ostream* os) { *os << c.Name; }
 
 class ExistenceBind : public Existence, public ::testing::WithParamInterface<TBindCase> {};
 

@@ -151,6 +151,8 @@ struct TBotFileCase {
     QByteArray Expected;   // "<missing>": no file written
 };
 
+void PrintTo(const TBotFileCase& c, std::ostream* os) { *os << c.Name; }
+
 class FirearmsBotFile : public FirearmsTest, public ::testing::WithParamInterface<TBotFileCase> {};
 
 TEST_P(FirearmsBotFile, WritesWhatTheBotProgramReads)

@@ -146,6 +146,8 @@ struct TBotFileCase {
     const char* Lines;       // after the skeleton, before the bot entries, split at "|"
 };
 
+void PrintTo(const TBotFileCase& c, std::ostream* os) { *os << c.Bot << (c.Default[0] ? "" : " without [Default]"); }
+
 class FrontlineBotFile : public Frontline, public ::testing::WithParamInterface<TBotFileCase> {};
 
 TEST_P(FrontlineBotFile, EachBotProgramGetsItsSettingsLines)

@@ -7,6 +7,7 @@
 #include "mods/opera/UFOpera.h"
 #include "mods/opera/UOpera.h"
 #include "fixtures/NoPermissionOverride.h"
+#include "fixtures/TestNames.h"
 #include "fixtures/Wait.h"
 #include "platform/Shell.h"
 
@@ -68,16 +69,6 @@ protected:
     }
 };
 
-// Test names from a text: letters and digits kept, the rest "_".
-std::string CaseName(const char* text)
-{
-    std::string n = text;
-    for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    return n;
-}
-
 TNumberEdit* Number(QWidget* w, const char* name)
 {
     return w->findChild<TNumberEdit*>(QString::fromLatin1(name));
@@ -131,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Bots, OperaActivation,
                                            TActivationCase{"Quiet Bot", false, false, "Good", "Bad", 5},
                                            TActivationCase{"Worst Bot", true, false, "Bad", "Good", 5},
                                            TActivationCase{"Ten Bot", true, false, "Good", "Bad", 10}),
-                         [](const auto& info) { return CaseName(info.param.Bot); });
+                         [](const auto& info) { return TestNames::Of(info.param.Bot); });
 
 TEST_F(OperaTest, ASecondActivationLoadsNothingAgain)
 {
@@ -345,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Values are taken as read, even outside the field's range.
         TReadCase{"out of range and Yes", "\"mp_fraglimit\"\t\t\"1234.00000\"\r\n\"sv_wpn_pistols\"\t\t\"Yes\"\r\n", 2, "1234", "0", true},
         TReadCase{"foreign lines", "exec other.cfg\r\nsv_gravity 800\r\n\r\n// nothing of ours\r\n", 2, "0", "0", false}),
-    [](const auto& info) { return CaseName(info.param.Name); });
+    TestNames::ByName);
 
 TEST_F(OperaTest, ForeignLinesLeaveTheDefaultsAndAreReplacedWholeOnSave)
 {
@@ -894,7 +885,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "# addbot <model> <name> <skill>\r\npause 3\r\n\r\nbotskill 1\r\n \r\n"
                      "bot_chat_percent 10\r\nbot_taunt_percent 20\r\nbot_whine_percent 10\r\n"
                      "disablebotwaypointmessage\r\n"}),
-    [](const auto& info) { return CaseName(info.param.Name); });
+    TestNames::ByName);
 
 TEST_F(OperaTest, WritersStopWithAMessageWhenTheModFolderIsGone)
 {

@@ -174,6 +174,8 @@ struct TBotFileCase {
     const char* File = "rockcrowbar/bot.cfg";   // below Half-Life
 };
 
+void PrintTo(const TBotFileCase& c, std::ostream* os) { *os << c.Name; }
+
 class RocketBotFile : public RocketTest, public ::testing::WithParamInterface<TBotFileCase> {};
 
 TEST_P(RocketBotFile, WritesWhatTheBotProgramReads)

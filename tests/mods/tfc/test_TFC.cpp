@@ -190,6 +190,8 @@ struct TTeamplayCase {
     const char* Sum;
 };
 
+void PrintTo(const TTeamplayCase& c, std::ostream* os) { *os << c.Name; }
+
 class TfcTeamplay : public Tfc, public ::testing::WithParamInterface<TTeamplayCase> {};
 
 TEST_P(TfcTeamplay, TheRulesAreOneBitSumInGameCfgAndComeBackFromQorIni)
@@ -284,6 +286,8 @@ struct TBotFileCase {
     const char* Default;   // the store's [Default] keys, after spawnbot=2 and skill5=4
     const char* Lines;     // the whole file, lines split at "|"
 };
+
+void PrintTo(const TBotFileCase& c, std::ostream* os) { *os << c.Bot; }
 
 class TfcBotFile : public Tfc, public ::testing::WithParamInterface<TBotFileCase> {};
 
