@@ -146,6 +146,9 @@ struct TModTraits {
     // An empty WaypointKey: no map is marked.
     QString WaypointKey = QStringLiteral("waypt");
     QString RequiredWaypointKey;
+    // With a required extension: the map cycle read back keeps only the maps that have that
+    // waypoint file too. False where the mod drops such maps only from the available list.
+    bool CycleNeedsWaypoints = true;
     bool OutsideBotEditor = false;   // reads BotEditor/BotEditorPath (first activation step)
     bool MapConfig = false;          // reads "config" and shows <Prefix>_BEditCfg
     bool MapConfigMarks = false;     // with MapConfig: maps with their own file get "+"

@@ -1,0 +1,208 @@
+// The maps of every mod, run over the mods by their registration, each against a row of its own:
+// which keys of the bot's Mods file section mark a map, hide a map without a waypoint file and
+// mark a map with a configuration file of its own, on the real Maps page.
+#include "mods/common/EveryMod.h"
+#include "mods/common/EveryModTree.h"
+#include "mods/common/ModTestEnv.h"
+
+#include "mods/common/ModLogic.h"
+#include "mods/common/ModWindow.h"
+#include "platform/FileSys.h"
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace EveryMod;
+
+// A file at an absolute path, its folders made.
+void Put(const QString& path, const QByteArray& bytes = "x")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+// ---------------------------------------------------------------- the Maps page's keys
+
+// What the Maps page reads from the bot's section: the key (or the fixed extension) whose waypoint
+// file marks a map "*", the one a map must have to be offered, the one whose file beside the map
+// marks it "+", and the one a map of the cycle must have to stay there. "" for none.
+struct TMapKeys {
+    const char* Marker;
+    const char* Required;
+    const char* Config;
+    const char* CycleRequired;
+};
+
+const std::map<std::string, TMapKeys>& MapKeys()
+{
+    static const std::map<std::string, TMapKeys> rows{
+        {"Action", {"waypt", "", "", ""}},
+        {"Botm", {"optwaypt", "", "", ""}},
+        {"CStrike", {"optwaypt", "waypt", "config", "waypt"}},
+        {"Darkmatch", {"optwaypt", "", "", ""}},
+        {"Deathmatch", {"optwaypt", "waypt", "config", ""}},
+        {"DMC", {"optwaypt", "", "", ""}},
+        {"Dod", {"", "waypt", ".cfg", "waypt"}},
+        {"DragonmodZ", {"optwaypt", "", "", ""}},
+        {"EFMatch", {"waypt", "", "", ""}},
+        {"ESForces", {"waypt", "", "", ""}},
+        {"Existence", {"", "waypt", "", "waypt"}},
+        {"Firearms", {"", "waypt", "config", "waypt"}},
+        {"Frontline", {"optwaypt", "waypt", "config", "waypt"}},
+        {"Gangstawars", {"optwaypt", "waypt", "", ""}},
+        {"Gathering", {"", "", ".cfg", ""}},
+        {"GlobalWarfare", {"", "waypt", "", "waypt"}},
+        {"Goldeneye", {"", "", "", ""}},
+        {"Holywars", {"waypt", "", "", ""}},
+        {"Judgedm", {"waypt", "", "", ""}},
+        {"Op4", {"waypt", "", "", ""}},
+        {"Opera", {"waypt", "", "", ""}},
+        {"Rocket", {"optwaypt", "waypt", ".cfg", "waypt"}},
+        {"Scihunt", {"", ".jrf", ".cfg", ""}},
+        {"Snark_wars", {"optwaypt", "waypt", "", ""}},
+        {"SVInstaGib", {"", "waypt", "", ""}},
+        {"TFC", {"optwaypt", "waypt", "config", "waypt"}},
+        {"VS", {"waypt", "", "", ""}},
+        {"Wantedhl", {".nav", "", "", ""}},
+        {"Wizwars", {"waypt", "", "", ""}},
+        {"WormsHL", {"waypt", "", "", ""}},
+    };
+    return rows;
+}
+
+// The extensions a mod may look for without a key.
+const char* const kFixedWaypoints[] = {".nav", ".jrf"};
+const char* const kFixedConfig = ".cfg";
+
+class EveryModMaps : public ::testing::TestWithParam<QString> {
+protected:
+    EveryModMaps() : Env(GetParam(), FolderOf(Row()), QString()) { Prepare(Env, Row()); }
+
+    TModRow& Row() const { return *ModTable::Find(GetParam()); }
+
+    // The bot's section with only key set (to ext), the other map keys empty.
+    void OnlyKey(const QString& key, const QString& ext)
+    {
+        if (!Row().HasBotSelector())
+            return;
+        TIniFile mods(UInit::ModsIniPath(Row().ListKey));
+        for (const char* k : {"waypt", "optwaypt", "config"})
+            mods.WriteString(UInit::SelectedBot, QLatin1String(k), key == QLatin1String(k) ? ext : QString());
+        ASSERT_TRUE(mods.Commit());
+        TIniFile::FlushCache();
+    }
+
+    TModTestEnv Env;
+};
+
+// The page's lists with one key of the bot's section set at a time: the role each key plays is
+// read from a map with only that key's file, beside one with no file at all.
+TEST_P(EveryModMaps, TheMapsPageReadsTheWaypointAndConfigKeysOfItsBot)
+{
+    const auto it = MapKeys().find(GetParam().toStdString());
+    const QString bot = UInit::SelectedBot;
+
+    QString maps, waypoints, configs;
+    {
+        auto probe = OpenWindow(Row());
+        ASSERT_TRUE(probe);
+        if (!probe->MapDispo) {
+            GTEST_SKIP() << "no Maps page";
+        }
+        ASSERT_NE(it, MapKeys().end()) << GetParam().toStdString() << ": no row";
+        maps = probe->Logic().State.ModMapsDir;
+        waypoints = probe->Logic().WaypointFolderPath();
+        configs = probe->Logic().MapConfigFolder();
+    }
+    const QStringList mapNames{QStringLiteral("qa_plain"), QStringLiteral("qa_key"), QStringLiteral("qa_cfgkey"),
+                               QStringLiteral("qa_nav"), QStringLiteral("qa_jrf"), QStringLiteral("qa_cfg")};
+    for (const QString& m : mapNames)
+        Put(QDir(maps).filePath(m + QStringLiteral(".bsp")));
+    Put(QDir(waypoints).filePath(QStringLiteral("qa_key.qx")));
+    Put(QDir(configs).filePath(QStringLiteral("qa_cfgkey.qc")));
+    for (const char* ext : kFixedWaypoints) {
+        Put(QDir(waypoints).filePath(QStringLiteral("qa_") + QString::fromLatin1(ext + 1) + QLatin1String(ext)));
+        // The map with a configuration file has every fixed waypoint file, so none hides it.
+        Put(QDir(waypoints).filePath(QStringLiteral("qa_cfg") + QLatin1String(ext)));
+    }
+    Put(QDir(configs).filePath(QStringLiteral("qa_cfg") + QLatin1String(kFixedConfig)));
+    const QByteArray cycle = mapNames.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    // Half-Life Deathmatch keeps its map cycle in the program folder.
+    Put(QDir(Row().Dir).filePath(QStringLiteral("mapcycle.txt")), cycle);
+    Put(Env.Program.Path(QStringLiteral("mapcycle.txt")), cycle);
+
+    struct TSeen {
+        QStringList Marker, Required, Config, CycleRequired;
+    } seen;
+    auto add = [](QStringList& list, const QString& name) {
+        if (!list.contains(name))
+            list << name;
+    };
+    // The available entry of a map ("" when it is not offered) and whether the cycle kept it.
+    struct TMap {
+        QString Entry;
+        bool Listed = false;
+        bool InCycle = false;
+    };
+    auto open = [&](const QString& key, const QString& ext) {
+        OnlyKey(key, ext);
+        UInit::SelectedBot = bot;
+        QMap<QString, TMap> found;
+        auto w = OpenWindow(Row());
+        if (!w)
+            return found;
+        for (const QString& entry : Items(w->MapDispo))
+            found[entry.section(QLatin1Char(' '), 0, 0)] = {entry, true, false};
+        for (const QString& map : Items(w->MapCycle))
+            found[map].InCycle = true;
+        Env.Dialogs.Clear();
+        return found;
+    };
+    // One waypoint extension's role: listed only with its file, marked, kept in the cycle only
+    // with its file.
+    auto waypointRole = [&](const QMap<QString, TMap>& found, const QString& map, const QString& name) {
+        const TMap plain = found.value(QStringLiteral("qa_plain"));
+        const TMap with = found.value(map);
+        if (with.Listed && !plain.Listed)
+            add(seen.Required, name);
+        if (with.Listed && with.Entry.contains(QLatin1Char('*')))
+            add(seen.Marker, name);
+        if (with.InCycle && !plain.InCycle)
+            add(seen.CycleRequired, name);
+    };
+
+    const QMap<QString, TMap> none = open(QString(), QString());
+    for (const char* ext : kFixedWaypoints)
+        waypointRole(none, QStringLiteral("qa_") + QString::fromLatin1(ext + 1), QString::fromLatin1(ext));
+    if (none.value(QStringLiteral("qa_cfg")).Entry.contains(QLatin1Char('+')))
+        add(seen.Config, QString::fromLatin1(kFixedConfig));
+    if (Row().HasBotSelector()) {
+        for (const char* key : {"waypt", "optwaypt"})
+            waypointRole(open(QLatin1String(key), QStringLiteral(".qx")), QStringLiteral("qa_key"), QLatin1String(key));
+        if (open(QStringLiteral("config"), QStringLiteral(".qc")).value(QStringLiteral("qa_cfgkey")).Entry.contains(QLatin1Char('+')))
+            add(seen.Config, QStringLiteral("config"));
+    }
+
+    const TMapKeys& want = it->second;
+    const std::string mod = GetParam().toStdString();
+    EXPECT_EQ(seen.Marker.join(QLatin1Char(',')).toStdString(), want.Marker) << mod << ": the key that marks a map";
+    EXPECT_EQ(seen.Required.join(QLatin1Char(',')).toStdString(), want.Required)
+        << mod << ": the key a map needs to be offered";
+    EXPECT_EQ(seen.Config.join(QLatin1Char(',')).toStdString(), want.Config) << mod << ": the key of a map's own file";
+    EXPECT_EQ(seen.CycleRequired.join(QLatin1Char(',')).toStdString(), want.CycleRequired)
+        << mod << ": the key a map needs to stay in the map cycle";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMod, EveryModMaps, ::testing::ValuesIn(RegisteredMods()), ModName);
+
+} // namespace
