@@ -1,10 +1,12 @@
 // The maps of every mod, run over the mods by their registration, each against a row of its own:
 // which keys of the bot's Mods file section mark a map, hide a map without a waypoint file and
-// mark a map with a configuration file of its own, on the real Maps page.
+// mark a map with a configuration file of its own, on the real Maps page; and the stock start
+// map, which a launch refuses when the mod's maps lack it.
 #include "mods/common/EveryMod.h"
 #include "mods/common/EveryModTree.h"
 #include "mods/common/ModTestEnv.h"
 
+#include "core/UQOR_Launch.h"
 #include "mods/common/ModLogic.h"
 #include "mods/common/ModWindow.h"
 #include "platform/FileSys.h"
@@ -201,6 +203,71 @@ TEST_P(EveryModMaps, TheMapsPageReadsTheWaypointAndConfigKeysOfItsBot)
     EXPECT_EQ(seen.Config.join(QLatin1Char(',')).toStdString(), want.Config) << mod << ": the key of a map's own file";
     EXPECT_EQ(seen.CycleRequired.join(QLatin1Char(',')).toStdString(), want.CycleRequired)
         << mod << ": the key a map needs to stay in the map cycle";
+}
+
+// ---------------------------------------------------------------- the stock start map
+
+// The mod's start map when QOR.ini names none, and whether the mod plays it without a file of
+// its own (Half-Life's deathmatch maps, Opposing Force's built-in ones, Wanted's fixed list).
+struct TStartMap {
+    const char* Map;
+    bool NeedsFile;
+};
+
+const std::map<std::string, TStartMap>& StartMaps()
+{
+    static const std::map<std::string, TStartMap> rows{
+        {"Action", {"ahl_storage", true}},      {"Botm", {"BOTM_Asteroid", true}},
+        {"CStrike", {"cs_assault", true}},      {"Darkmatch", {"dm_complex", true}},
+        {"Deathmatch", {"boot_camp", false}},   {"DMC", {"dmc_dm2", true}},
+        {"Dod", {"dod_caen", true}},            {"DragonmodZ", {"DMZ_astroid", true}},
+        {"EFMatch", {"dm_Bridge", true}},       {"ESForces", {"esf_CellArena", true}},
+        {"Existence", {"ex_hardline_day", true}}, {"Firearms", {"ps_bridge", true}},
+        {"Frontline", {"flf_lombardi", true}},  {"Gangstawars", {"cts_datcha", true}},
+        {"Gathering", {"tg_ramp", true}},       {"GlobalWarfare", {"d_dome", true}},
+        {"Goldeneye", {"ge_archives", true}},   {"Holywars", {"hw_envy", true}},
+        {"Judgedm", {"jm_museum", true}},       {"Op4", {"op4_bootcamp", false}},
+        {"Opera", {"op_db_chrest", true}},      {"Palisade", {"wall1", true}},
+        {"Rocket", {"boot_camp", false}},       {"Scihunt", {"boot_camp", false}},
+        {"Snark_wars", {"boot_camp", false}},   {"SVInstaGib", {"boot_camp", false}},
+        {"TFC", {"2fort", true}},               {"VS", {"vs_asylum", true}},
+        {"Wantedhl", {"canyon", false}},        {"Wizwars", {"ww_2fort", true}},
+        {"WormsHL", {"wm_747", true}},
+    };
+    return rows;
+}
+
+// No First Map stored: the game starts on the mod's start map, and a launch on an installation
+// without it is refused before any file is written, as a stored start map that is missing is.
+TEST_P(EveryModMaps, WithoutAStoredStartMapTheModsOwnMustBeAmongItsMaps)
+{
+    const auto it = StartMaps().find(GetParam().toStdString());
+    ASSERT_NE(it, StartMaps().end()) << GetParam().toStdString() << ": no row";
+    const QString stock = QString::fromLatin1(it->second.Map);
+    const std::string mod = GetParam().toStdString() + ": start map " + it->second.Map;
+    Install(Env, Row(), FirstBot(Row()));
+    // An installation without the mod's own start map.
+    const QString maps = Row().Profile.ValveMaps ? QStringLiteral("valve") : FolderOf(Row());
+    QFile::remove(Env.HL.Path(maps + QStringLiteral("/maps/") + stock + QStringLiteral(".bsp")));
+    TIniFile::FlushCache();
+
+    QString map, error;
+    if (it->second.NeedsFile) {
+        const QMap<QString, QByteArray> files = FilesOf(Env);
+        EXPECT_FALSE(UQOR::PrepareLaunch(&error)) << mod;
+        const QString where = Row().Profile.MapsPageKeepsFirstMap
+                                  ? QStringLiteral("Pick a start map on the Maps page of ") + Row().Label + QStringLiteral(".")
+                                  : QStringLiteral("Name one as First Map in the [") + Row().Key +
+                                        QStringLiteral("] section of QOR.ini.");
+        EXPECT_EQ(error, QStringLiteral("The start map \"") + stock +
+                             QStringLiteral("\" (the mod's own: no First Map in QOR.ini) is not among the maps of ") +
+                             Row().Label + QStringLiteral(". ") + where)
+            << mod;
+        EXPECT_EQ(FilesOf(Env), files) << mod << ": nothing written";
+        Env.HL.AddMap(maps, stock.toLower());
+    }
+    EXPECT_TRUE(UQOR::StartMap(map, &error)) << mod << ": " << error.toStdString();
+    EXPECT_EQ(map, it->second.NeedsFile ? stock.toLower() : stock) << mod;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMod, EveryModMaps, ::testing::ValuesIn(RegisteredMods()), ModName);
