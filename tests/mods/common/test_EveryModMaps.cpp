@@ -1,11 +1,13 @@
-// The maps of every mod, run over the mods by their registration, each against a row of its own:
-// which keys of the bot's Mods file section mark a map, hide a map without a waypoint file and
-// mark a map with a configuration file of its own, on the real Maps page; and the stock start
-// map, which a launch refuses when the mod's maps lack it.
+// The maps and pictures of every mod, run over the mods by their registration, each against a row
+// of its own: which keys of the bot's Mods file section mark a map, hide a map without a waypoint
+// file and mark a map with a configuration file of its own, on the real Maps page; the folder of
+// the program's model pictures; and the stock start map, which a launch refuses when the mod's
+// maps lack it.
 #include "mods/common/EveryMod.h"
 #include "mods/common/EveryModTree.h"
 #include "mods/common/ModTestEnv.h"
 
+#include "core/UQOR.h"
 #include "core/UQOR_Launch.h"
 #include "mods/common/ModLogic.h"
 #include "mods/common/ModWindow.h"
@@ -203,6 +205,42 @@ TEST_P(EveryModMaps, TheMapsPageReadsTheWaypointAndConfigKeysOfItsBot)
     EXPECT_EQ(seen.Config.join(QLatin1Char(',')).toStdString(), want.Config) << mod << ": the key of a map's own file";
     EXPECT_EQ(seen.CycleRequired.join(QLatin1Char(',')).toStdString(), want.CycleRequired)
         << mod << ": the key a map needs to stay in the map cycle";
+}
+
+// ---------------------------------------------------------------- model pictures
+
+// The subfolder of the program's models folder that holds the mod's pictures; "" none.
+const std::map<std::string, const char*>& PictureFolders()
+{
+    static const std::map<std::string, const char*> rows{
+        {"Botm", "Botm"},           {"CStrike", "cs"},          {"Dod", "dod"},
+        {"DragonmodZ", "DragonmodZ"}, {"ESForces", "ESForces"}, {"Existence", "Existence"},
+        {"Frontline", "flf"},       {"Gathering", "Gathering"}, {"GlobalWarfare", "Global"},
+        {"Op4", "op4"},             {"TFC", "tfc"},             {"VS", "VS"},
+        {"Wantedhl", "Wanted"},     {"Wizwars", "Wizwars"},
+    };
+    return rows;
+}
+
+// A model's picture: the program's models\<subfolder>\<model>.jpg, beaten by the .bmp of that
+// name beside the model (Judgement's red\red.bmp).
+TEST_P(EveryModMaps, AModelsPictureIsLookedForInTheModsOwnSubfolderOrNone)
+{
+    const auto it = PictureFolders().find(GetParam().toStdString());
+    const QString sub = it == PictureFolders().end() ? QString() : QString::fromLatin1(it->second) + QLatin1Char('/');
+    const std::string mod = GetParam().toStdString() + ": pictures in models/" + sub.toStdString();
+    const QString jpg = Env.Program.Path(QStringLiteral("models/") + sub + QStringLiteral("red.jpg"));
+    Put(jpg);
+    EXPECT_EQ(QFileInfo(UQOR::GetModelPicturePath(QStringLiteral("red"))).absoluteFilePath(),
+              QFileInfo(jpg).absoluteFilePath())
+        << mod;
+    const QString models = Row().Profile.OwnModelFolder ? QDir(Row().Dir).filePath(QStringLiteral("models/player"))
+                                                        : UInit::PlayerModelsDir;
+    const QString bmp = QDir(models).filePath(QStringLiteral("red/") + sub + QStringLiteral("red.bmp"));
+    Put(bmp);
+    EXPECT_EQ(QFileInfo(UQOR::GetModelPicturePath(QStringLiteral("red"))).absoluteFilePath(),
+              QFileInfo(bmp).absoluteFilePath())
+        << mod;
 }
 
 // ---------------------------------------------------------------- the stock start map
