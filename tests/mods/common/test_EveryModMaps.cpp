@@ -1,8 +1,9 @@
-// The maps and pictures of every mod, run over the mods by their registration, each against a row
-// of its own: which keys of the bot's Mods file section mark a map, hide a map without a waypoint
-// file and mark a map with a configuration file of its own, on the real Maps page; the folder of
-// the program's model pictures; and the stock start map, which a launch refuses when the mod's
-// maps lack it.
+// The maps, models and pictures of every mod, run over the mods by their registration, each
+// against a row of its own: which keys of the bot's Mods file section mark a map, hide a map
+// without a waypoint file and mark a map with a configuration file of its own, on the real Maps
+// page; the entry a fixed model chooser shows for a stored model it lacks, which is the one the
+// launch writes; the folder of the program's model pictures; and the stock start map, which a
+// launch refuses when the mod's maps lack it.
 #include "mods/common/EveryMod.h"
 #include "mods/common/EveryModTree.h"
 #include "mods/common/ModTestEnv.h"
@@ -17,10 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QListWidget>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -205,6 +208,97 @@ TEST_P(EveryModMaps, TheMapsPageReadsTheWaypointAndConfigKeysOfItsBot)
     EXPECT_EQ(seen.Config.join(QLatin1Char(',')).toStdString(), want.Config) << mod << ": the key of a map's own file";
     EXPECT_EQ(seen.CycleRequired.join(QLatin1Char(',')).toStdString(), want.CycleRequired)
         << mod << ": the key a map needs to stay in the map cycle";
+}
+
+// ---------------------------------------------------------------- fixed model choosers
+
+// The entries a chooser of a fixed list shows, on side 1, for a bot whose stored model is
+// "zork", "0" and "99" ("" for a mod whose bots lie in files of its own, not in the bot store).
+const std::map<std::string, std::vector<const char*>>& ShownModels()
+{
+    static const std::map<std::string, std::vector<const char*>> rows{
+        {"Botm", {"< Random >", "< Random >", "< Random >"}},
+        {"CStrike", {"<Random Model>", "<Random Model>", "Gorilla Warface"}},
+        {"Dod", {"<Random Class>", "<Random Class>", "<Random Class>"}},
+        {"DragonmodZ", {"Goku", "Goku", "Goku"}},
+        {"Existence", {"Operator", "Operator", "Operator"}},
+        // A stored class "0" shows no class here, and is kept so.
+        {"Frontline", {"Recon", "", "Recon"}},
+        {"Gathering", {}},
+        {"GlobalWarfare", {"<Random class>", "<Random class>", "<Random class>"}},
+        {"Op4", {"Gordon", "Gordon", "Gordon"}},
+        {"TFC", {"Scout", "Scout", "Scout"}},
+        {"Wantedhl", {}},
+        {"Wizwars", {"Healer", "Healer", "Healer"}},
+    };
+    return rows;
+}
+
+// A stored model the chooser does not hold shows, with its bot selected, an entry of the chooser;
+// choosing that entry and saving launches the same bot file as the store did: what the window
+// shows is what the launch writes.
+TEST_P(EveryModMaps, AStoredModelTheChooserLacksShowsTheEntryTheLaunchWrites)
+{
+    const std::string mod = GetParam().toStdString();
+    ReadyToLaunch(Env, Row(), FirstBot(Row()));
+    AddApplyNeeds(Env, Row(), {QStringLiteral("contract_map")});
+    // The start map is not what this is about.
+    UInit::AutoStartSetting = QStringLiteral("N");
+    QString store;
+    {
+        auto probe = OpenWindow(Row());
+        ASSERT_TRUE(probe);
+        const TModelSource source = probe->Logic().Traits().Models;
+        if (!probe->botmodel || (source != TModelSource::ClassList && source != TModelSource::ModFills)) {
+            GTEST_SKIP() << "its chooser lists the models installed";
+        }
+        store = QDir(Env.Program.Root()).relativeFilePath(probe->Logic().BotsIniPath());
+    }
+    const auto it = ShownModels().find(mod);
+    ASSERT_NE(it, ShownModels().end()) << mod << ": no row";
+    if (it->second.empty()) {
+        GTEST_SKIP() << "its bots lie in files of its own";
+    }
+    QByteArray bots = "[Default]\r\nnumbot=3\r\nspawnbot=3\r\n";
+    const char* const stored[] = {"zork", "0", "99"};
+    for (int n = 0; n < 3; ++n)
+        bots += "[Bot " + QByteArray::number(n + 1) + "]\r\nnom=Bot" + QByteArray::number(n + 1) +
+                "\r\nteam=1\r\nmodele=" + stored[n] + "\r\n";
+    Env.Program.AddFile(store, bots);
+    TIniFile::FlushCache();
+    Env.Dialogs.Clear();
+
+    QString error;
+    const QMap<QString, QByteArray> before = FilesOf(Env);
+    ASSERT_TRUE(Row().Hooks.LaunchWriters(error)) << mod << ": " << error.toStdString();
+    const QMap<QString, QByteArray> launched = FilesOf(Env);
+    QStringList written;
+    for (auto f = launched.cbegin(); f != launched.cend(); ++f)
+        if (before.value(f.key()) != f.value())
+            written << f.key();
+
+    {
+        auto w = OpenWindow(Row());
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->ListBot->count(), 3) << mod;
+        for (int n = 0; n < 3; ++n) {
+            w->ListBot->setCurrentRow(n);
+            w->Logic().ShowBot();
+            EXPECT_EQ(w->botmodel->currentText().toStdString(), it->second[n])
+                << mod << ": shown for the stored model \"" << stored[n] << "\"";
+            // The user takes the entry shown.
+            if (const int at = w->botmodel->currentIndex(); at >= 0)
+                emit w->botmodel->activated(at);
+        }
+        ASSERT_TRUE(ApplyWithMaps(Env, *w)) << mod;
+    }
+    TIniFile::FlushCache();
+    ASSERT_TRUE(Row().Hooks.LaunchWriters(error)) << mod << ": " << error.toStdString();
+    // Compared as the bot programs read them: they lower-case a model before they look it up.
+    const QMap<QString, QByteArray> again = FilesOf(Env);
+    for (const QString& file : std::as_const(written))
+        EXPECT_EQ(again.value(file).toLower().toStdString(), launched.value(file).toLower().toStdString())
+            << mod << ": " << file.toStdString() << " launched from the store, then from the entries shown";
 }
 
 // ---------------------------------------------------------------- model pictures
