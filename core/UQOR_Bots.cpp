@@ -322,9 +322,14 @@ QString GetModelPicturePath(const QString& model) {
 void GetModelPicturePath(const QString& model, QString& path) { path = GetModelPicturePath(model); }
 
 void ShowModelPicture(QLabel* picture, const QString& model) {
+    if (picture)
+        ShowPicture(picture, GetModelPicturePath(model));
+}
+
+void ShowPicture(QLabel* picture, const QString& path) {
     if (!picture)
         return;
-    const QImage image = Pictures::LoadPicture(GetModelPicturePath(model));
+    const QImage image = Pictures::LoadPicture(path);
     if (image.isNull())
         picture->clear();
     else

@@ -85,6 +85,8 @@ QString GetModelPicturePath(const QString& model);
 void GetModelPicturePath(const QString& model, QString& path);
 // Loads GetModelPicturePath(model) into a picture label (JPEG through the platform decoder).
 void ShowModelPicture(QLabel* picture, const QString& model);
+// Loads a picture file (.jpg or .bmp) into a picture label; one that does not load empties it.
+void ShowPicture(QLabel* picture, const QString& path);
 
 } // namespace UQOR
 

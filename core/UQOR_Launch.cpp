@@ -291,17 +291,34 @@ bool StartMap(QString& map, QString* error)
     // looked up only when it is the map given: a stock map the folder lacks costs a listing of
     // every map there, which a start map that is present does not need.
     const auto stockMap = [&] { return MapNameOnDisk(StockStartMap(UInit::SelectedMod), gameMaps); };
+    const QString mapsFolder = !row                  ? QString()
+                               : row->Profile.ValveMaps ? UInit::ValveMapsDir
+                                                        : FileSys::JoinPath(row->Dir, QStringLiteral("maps"));
+    const QString label = row ? row->Label : UInit::SelectedMod;
+    const bool onMapsPage = !row || row->Profile.MapsPageKeepsFirstMap;
+    const QString pickOne = QStringLiteral(" Pick a start map on the Maps page of ") + label + QStringLiteral(".");
     if (name.isEmpty()) {
-        map = stockMap();
-        return true;
+        // The mod's own start map is no better than a stored one the installation lacks: the
+        // game would start into a console error.
+        const QString stock = StockStartMap(UInit::SelectedMod);
+        if (IsStartMapPresent(stock, mapsFolder)) {
+            map = stockMap();
+            return true;
+        }
+        map = stock;
+        if (error)
+            *error = QStringLiteral("The start map \"") + stock +
+                     QStringLiteral("\" (the mod's own: no First Map in QOR.ini) is not among the maps of ") + label +
+                     QStringLiteral(".") +
+                     (onMapsPage ? pickOne
+                                 : QStringLiteral(" Name one as First Map in the [") + UInit::SelectedMod +
+                                       QStringLiteral("] section of QOR.ini."));
+        return false;
     }
 
     // Checked as a map picked on the Maps page is: "nosuch" would start the game into a console
     // error, "de dust" would start it on "de", and "x;quit" would run "quit". A mod whose cycle
     // takes any name still starts only on a map of its own list.
-    const QString mapsFolder = !row                  ? QString()
-                               : row->Profile.ValveMaps ? UInit::ValveMapsDir
-                                                        : FileSys::JoinPath(row->Dir, QStringLiteral("maps"));
     const bool readable = IsGameReadableMapName(name);
     if (readable && IsStartMapPresent(name, mapsFolder)) {
         map = MapNameOnDisk(name, QStringList{mapsFolder} + gameMaps);
@@ -309,15 +326,13 @@ bool StartMap(QString& map, QString* error)
     }
     map = stockMap();
     if (error) {
-        const QString label = row ? row->Label : UInit::SelectedMod;
         *error = QStringLiteral("The start map \"") + name + QStringLiteral("\" (First Map in QOR.ini) ") +
                  (readable ? QStringLiteral("is not among the maps of ") + label + QStringLiteral(".")
                            : QStringLiteral("is not a name the game can read: ") + MapNameRule() +
                                  QStringLiteral(".")) +
-                 (!row || row->Profile.MapsPageKeepsFirstMap
-                      ? QStringLiteral(" Pick a start map on the Maps page of ") + label + QStringLiteral(".")
-                      : QStringLiteral(" Correct it or remove it from the [") + UInit::SelectedMod +
-                            QStringLiteral("] section of QOR.ini."));
+                 (onMapsPage ? pickOne
+                             : QStringLiteral(" Correct it or remove it from the [") + UInit::SelectedMod +
+                                   QStringLiteral("] section of QOR.ini."));
     }
     return false;
 }

@@ -36,8 +36,9 @@ bool PrepareLaunch(QString* error = nullptr);
 // for the mods without one) when none is stored (blank, or a "//" comment). A stored map is
 // checked as the Maps page checks a picked one: a name the game reads whole (IsGameReadableMapName)
 // that is among the mod's maps (IsStartMapPresent, in the folder its Maps page lists); it is given
-// with the case of its file. False, with map the stock start map and error a message naming
-// the stored map and saying where to pick another, when the check fails.
+// with the case of its file. The stock start map must be among them too. False, with map the
+// stock start map and error a message naming the map and saying where to pick another, when
+// the check fails.
 bool StartMap(QString& map, QString* error = nullptr);
 // The same without the message.
 void GetStartMap(QString& map);

@@ -19,8 +19,9 @@ TModTraits BotmTraits()
     s.PageControl = QStringLiteral("PC_Botm");
     s.DefaultModel = QStringLiteral("1");
     s.DefaultSkill = QStringLiteral("1");
-    // A stored "0" (or a number naming no character) shows no character chosen.
-    s.ModeleDefault = QStringLiteral("0");
+    // A stored "0" (or a number naming no character) reads as "< Random >": shown so, and
+    // launched so.
+    s.ModeleDefault = QStringLiteral("7");
     s.DefaultDll = QStringLiteral("mp.dll");
     s.ForbiddenNameChars = QStringLiteral(" \"'<>;");
     s.WaypointKey = QStringLiteral("optwaypt");

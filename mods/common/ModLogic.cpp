@@ -193,7 +193,7 @@ void TModLogic::ListAvailableMaps()
         return;
     const bool marks = m_traits.MapConfig && m_traits.MapConfigMarks && !State.Config.isEmpty();
     v->ListMaps(marks ? MapConfigFolder() : QString(), marks ? State.Config : QString(), WaypointFolderPath(),
-                State.WaypointLegend && State.WaypointExt.isEmpty() && !marks);
+                State.WaypointLegend && State.WaypointExt.isEmpty());
 }
 
 void TModLogic::FillModelChooser()

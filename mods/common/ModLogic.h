@@ -33,7 +33,7 @@
 //     lie elsewhere than <moddir>\<waypath> (the map list step, ListAvailableMaps: ModLogic.cpp);
 //   - the model chooser (own models, the main list, a fixed class list, none): a fixed class list
 //     stored as its class number is TModelSource::ClassList with TModTraits::ClassNames (and
-//     ModeleDefault "0" where a stored "0" means no class); otherwise FillModelChooser
+//     ModeleDefault the class a number naming none reads as); otherwise FillModelChooser
 //     (ModLogic.cpp), PictureName, ModelIndex (a model stored as an index or a class number) and
 //     NewBot (ModLogicBots.cpp); the side of a bot: TModWindow::AddSideRadios (BotsPage.cpp) with
 //     FillSideModels (ModLogicBots.cpp) for per-side lists; slots 3 and 4 and further [Bot N] keys:
@@ -87,7 +87,7 @@ enum class TModelSource {
 namespace ModClasses {
 // The class number a stored [Bot N] modele stands for in a list of count classes: a whole number
 // 1..count as it was written; anything else (letters, empty, out of the list) is the mod's read
-// default (ModeleDefault: a class, or "0" where the mod reads that as no class chosen).
+// default (ModeleDefault: the class the window shows for it and the launch writes).
 QString ReadClassNumber(const QString& stored, int count, const QString& readDefault);
 } // namespace ModClasses
 
@@ -158,6 +158,9 @@ struct TModTraits {
     // An empty WaypointKey: no map is marked.
     QString WaypointKey = QStringLiteral("waypt");
     QString RequiredWaypointKey;
+    // With a required extension: the map cycle read back keeps only the maps that have that
+    // waypoint file too. False where the mod drops such maps only from the available list.
+    bool CycleNeedsWaypoints = true;
     bool OutsideBotEditor = false;   // reads BotEditor/BotEditorPath (first activation step)
     // The launch writes no bot file when the bot's section names a "BotEditor", which keeps the
     // bots itself, even where the window has none of the editor's handling (OutsideBotEditor
@@ -476,7 +479,8 @@ public:
     // A stored model as the chooser shows it: the listed model of that name without regard to
     // case (written with the folder's case); a model the mod lacks shows, and is saved, as the
     // mod's default model. Kept as it is where the list is not known or the models are numbered.
-    QString ShownModel(const QString& stored, const QStringList& models) const;
+    // The window reads its records and the launch writes its bots through it: one rule.
+    virtual QString ShownModel(const QString& stored, const QStringList& models) const;
     // The listed model of a stored name without regard to case (the folder's case), or the
     // stored name as it is when none matches.
     static QString ModelWithFolderCase(const QString& stored, const QStringList& models);

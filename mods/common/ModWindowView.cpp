@@ -30,15 +30,18 @@ void TModWindow::ListMaps(const QString& configFolder, const QString& config, co
     const TModLogic::TState& st = m_logic.State;
     UInit::ListMaps(MapDispo, st.ModMapsDir, MapLabel, configFolder, config, st.WaypointExt, waypointFolder,
                     st.RequiredWaypointExt);
+    // The waypoint legend where no map carries the marker, above the self-config one.
     if (legend && MapLabel)
-        MapLabel->setText(UInit::WaypointMarker + QStringLiteral(" Waypoints\r\n"));
+        MapLabel->setText(UInit::WaypointMarker + QStringLiteral(" Waypoints\r\n") +
+                          (config.isEmpty() ? QString() : UInit::ConfigMarker + QStringLiteral(" Self config")));
 }
 
 void TModWindow::ReadMapCycle(const QString& waypointFolder)
 {
     if (MapCycle)
         UQOR::ReadMapCycle(QStringLiteral("O"), m_logic.ModDir(), m_logic.State.ModMapsDir, MapCycle,
-                           m_logic.State.RequiredWaypointExt, waypointFolder);
+                           m_logic.Traits().CycleNeedsWaypoints ? m_logic.State.RequiredWaypointExt : QString(),
+                           waypointFolder);
 }
 
 bool TModWindow::WriteMapCycle(QString& error)

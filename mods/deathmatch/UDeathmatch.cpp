@@ -71,6 +71,11 @@ TModTraits DeathmatchTraits()
     s.MapConfig = true;
     s.MapConfigMarks = true;
     s.MapConfigOpens = true;
+    // "optwaypt" marks the maps its bot has waypoints for; "waypt" is the waypoint file a bot
+    // cannot play a map without: only such maps are offered. The map cycle keeps what it holds.
+    s.WaypointKey = QStringLiteral("optwaypt");
+    s.RequiredWaypointKey = QStringLiteral("waypt");
+    s.LegendKeys = {QStringLiteral("waypt")};
     // Restore Default starts afresh: no map cycle, and the game settings the store keeps beside
     // the bots at their defaults (LoadConf alone reads them back).
     s.DefaultsEmptyMapCycle = true;

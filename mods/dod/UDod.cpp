@@ -31,7 +31,9 @@ TModTraits DodTraits()
     s.PageControl = QStringLiteral("PC_Dod");
     s.DefaultModel = QStringLiteral("5");
     s.DefaultSkill = QStringLiteral("0");
-    s.ModeleDefault = QStringLiteral("0");
+    // A class naming none of a side's reads as "<Random Class>" (BotStoreRows): shown so, and
+    // launched so.
+    s.ModeleDefault = QStringLiteral("5");
     s.DefaultDll = QStringLiteral("mp.dll");
     s.ChatKeys = false;   // no chat rates in this store
     s.AkimbotSliders = false;
@@ -193,9 +195,9 @@ TStoreTable TDod::StoreRows() const
 TStoreTable TDod::BotStoreRows() const
 {
     using namespace ModStore;
-    // A side or class outside its list reads as "0": Auto, and no class shown.
+    // A side outside its list reads as "0", Auto; a class outside it as "<Random Class>".
     return TStoreTable{ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 0, 2),
-                       ListSlot(QStringLiteral("modele"), 1, QStringLiteral("0"), 1, 5)} +
+                       ListSlot(QStringLiteral("modele"), 1, QStringLiteral("5"), 1, 5)} +
            TemplateBotRows({SkillKey()});
 }
 

@@ -19,8 +19,9 @@ TModTraits DragonmodzTraits()
     s.PageControl = QStringLiteral("PC_DMZ");
     s.DefaultModel = QStringLiteral("1");
     s.DefaultSkill = QStringLiteral("1");
-    // A stored "0" (or a number naming no character) shows no character chosen.
-    s.ModeleDefault = QStringLiteral("0");
+    // A stored "0" (or a number naming no character) reads as the first character: shown so,
+    // and launched so.
+    s.ModeleDefault = QStringLiteral("1");
     s.DefaultDll = QStringLiteral("hl.dll");
     s.ForbiddenNameChars = QStringLiteral(" \"'<>;");
     s.WaypointKey = QStringLiteral("optwaypt");

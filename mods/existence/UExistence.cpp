@@ -28,7 +28,9 @@ TModTraits ExistenceTraits()
     s.PageControl = QStringLiteral("PC_Existence");
     s.DefaultModel = QStringLiteral("1");
     s.DefaultSkill = QStringLiteral("1");
-    s.ModeleDefault = QStringLiteral("0");
+    // A class naming none of a side's reads as the first (BotStoreRows): shown so, and launched
+    // so.
+    s.ModeleDefault = QStringLiteral("1");
     s.DefaultDll = QStringLiteral("Existence.dll");
     s.Models = TModelSource::ClassList;
     s.ClassesPerSide = true;
@@ -151,10 +153,10 @@ QStringList TExistence::BotFileLines(const TBotFileContext& c) const
 TStoreTable TExistence::BotStoreRows() const
 {
     using namespace ModStore;
-    // A side other than Rebels or Agents, or a class outside the seven, reads as "0": no side
-    // ticked, no class shown.
+    // A side other than Rebels or Agents reads as "0": no side ticked. A class outside the seven
+    // reads as the first.
     return TStoreTable{ListSlot(QStringLiteral("team"), 3, QStringLiteral("0"), 1, 2),
-                       ListSlot(QStringLiteral("modele"), 1, QStringLiteral("0"), 1, 7)} +
+                       ListSlot(QStringLiteral("modele"), 1, QStringLiteral("1"), 1, 7)} +
            TemplateBotRows({SkillKey()});
 }
 

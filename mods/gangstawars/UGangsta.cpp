@@ -30,9 +30,11 @@ TModTraits GangstaTraits()
     s.HasModelChooser = false;
     s.Models = TModelSource::ModFills;
     s.StoreWithoutBotsPage = true;
-    // Maps are marked by "optwaypt"; "waypt" names the waypoint file a map must have.
+    // Maps are marked by "optwaypt"; "waypt" names the waypoint file a map must have to be
+    // offered. The map cycle keeps what it holds.
     s.WaypointKey = QStringLiteral("optwaypt");
     s.RequiredWaypointKey = QStringLiteral("waypt");
+    s.CycleNeedsWaypoints = false;
     s.LegendKeys = {QStringLiteral("waypt")};
     s.MapConfig = true;
     s.MapConfigOpens = true;

@@ -23,7 +23,9 @@ TModTraits GlobalTraits()
     s.PageControl = QStringLiteral("PC_Global");
     s.DefaultModel = QStringLiteral("1");
     s.DefaultSkill = QStringLiteral("0");
-    s.ModeleDefault = QStringLiteral("0");   // a class "0" is no class chosen
+    // A stored "0" (or a number naming no class) reads as "<Random class>": shown so, and
+    // launched so.
+    s.ModeleDefault = QStringLiteral("6");
     s.DefaultDll = QStringLiteral("mp.dll");
     s.ChatKeys = false;
     s.AkimbotSliders = false;

@@ -29,8 +29,9 @@ TModTraits JudgementTraits()
     s.ChatKeys = false;
     s.AkimbotSliders = false;
     s.AkimbotLines = false;
+    // A model's picture is the .bmp beside it, or the program's models\<model>.jpg: no folder
+    // of the mod's own among the program's pictures.
     s.Models = TModelSource::OwnFolder;
-    s.Profile.PictureFolder = QStringLiteral("Judgedm\\");
     return s;
 }
 

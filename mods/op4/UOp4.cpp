@@ -408,6 +408,13 @@ void TOp4::FillModelList(const QString& side)
         UInit::ReplaceChooserItems(w->OF_botctfmodel, CtfModels(side));
 }
 
+QString TOp4::ShownModel(const QString& stored, const QStringList&) const
+{
+    // The list's entries are the models' names as shown; the bot programs lower-case a model
+    // before they look its folder up, so a listed one is kept as it was stored.
+    return Models().contains(stored.trimmed(), Qt::CaseInsensitive) ? stored.trimmed() : Traits().DefaultModel;
+}
+
 void TOp4::ShowBotRecord(const TBot& bot)
 {
     TFOp4* w = Win();
@@ -535,12 +542,9 @@ QStringList TOp4::BotFileLines(const TBotFileContext& c) const
     ModWriters::TPlaceholderTable table{
         {QStringLiteral("<team>"), QStringLiteral("team"), QStringLiteral("3"),
          inList(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3"))},
-        // A model the fixed list lacks is written as the default one, as every mod writes a model
-        // it lacks; a listed one as stored (the bot programs lower-case it).
+        // A model as the window shows it: one the fixed list lacks as the default.
         {QStringLiteral("<model>"), QStringLiteral("modele"), QStringLiteral("gordon"),
-         [this](const QString& v, int) {
-             return Models().contains(v.trimmed(), Qt::CaseInsensitive) ? v.trimmed() : Traits().DefaultModel;
-         }},
+         [this](const QString& v, int) { return ShownModel(v, Models()); }},
         {QStringLiteral("<ctfmodel>"), QStringLiteral("ctfmodele"), QStringLiteral("0"),
          [](const QString& v, int) { return QString::number(NumberOr(v, QStringLiteral("0")).toInt() + 1); }},
         {QStringLiteral("<name>"), QStringLiteral("nom"), QStringLiteral("NewBot"),

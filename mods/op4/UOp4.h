@@ -43,6 +43,8 @@ public:
     void LoadConf() override;
     void LoadModDefaults() override;
     void ClearBotFields() override;
+    // A model of the fixed list as stored, whatever its case; any other as the default model.
+    QString ShownModel(const QString& stored, const QStringList& models) const override;
     bool SaveConf() override;
     void RestoreDefaults() override;
     TCvarTable Cvars() const override;

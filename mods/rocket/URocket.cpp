@@ -45,6 +45,11 @@ TModTraits RocketTraits()
     s.AkimbotLines = false;
     s.Models = TModelSource::PlayerModels;
     s.ValveMaps = true;
+    // "optwaypt" marks the maps with waypoints; with "waypt" only maps that have that waypoint
+    // file are offered and kept in the map cycle.
+    s.WaypointKey = QStringLiteral("optwaypt");
+    s.RequiredWaypointKey = QStringLiteral("waypt");
+    s.LegendKeys = {QStringLiteral("waypt")};
     // Every map may have its <map>.cfg in the mod folder: marked, and opened by "Edit config".
     s.MapConfig = true;
     s.MapConfigMarks = true;

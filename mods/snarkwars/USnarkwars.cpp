@@ -25,9 +25,11 @@ TModTraits SnarkwarsTraits()
     s.Models = TModelSource::PlayerModels;
     s.ValveMaps = true;
     s.DefaultsEmptyMapCycle = true;
-    // "waypt" keeps only the maps with a waypoint file; "optwaypt" marks the ones that have one.
+    // "waypt" lists only the maps with a waypoint file; "optwaypt" marks the ones that have one.
+    // The map cycle keeps what it holds.
     s.WaypointKey = QStringLiteral("optwaypt");
     s.RequiredWaypointKey = QStringLiteral("waypt");
+    s.CycleNeedsWaypoints = false;
     s.LegendKeys = {QStringLiteral("waypt"), QStringLiteral("optwaypt")};
     s.Profile.DeathmatchStockMaps = true;
     s.Profile.PreviewFollows = true;

@@ -35,9 +35,11 @@ TModTraits SVInstaGibTraits()
     s.AkimbotLines = false;
     s.ValveMaps = true;
     s.DefaultsEmptyMapCycle = true;
-    // "waypt" lists only the maps with a waypoint file and marks none.
+    // "waypt" lists only the maps with a waypoint file and marks none; the map cycle keeps what
+    // it holds.
     s.WaypointKey.clear();
     s.RequiredWaypointKey = QStringLiteral("waypt");
+    s.CycleNeedsWaypoints = false;
     s.LegendKeys = {QStringLiteral("waypt")};
     s.Profile.DeathmatchStockMaps = true;
     s.Profile.PreviewFollows = true;

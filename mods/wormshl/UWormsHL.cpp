@@ -1,9 +1,11 @@
 #include "mods/wormshl/UWormsHL.h"
 
+#include "core/UInit.h"
 #include "core/UQOR.h"
 #include "mods/common/ModCvars.h"
 #include "mods/common/ModWriters.h"
 #include "mods/wormshl/UFWormsHL.h"
+#include "platform/FileSys.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -36,7 +38,6 @@ TModTraits WormsTraits()
     // Besides the one name rule, characters the mod's own name handling refuses.
     s.ForbiddenNameChars = QStringLiteral(" \"';*./?\\");
     s.Profile.WindowAtMainCorner = true;
-    s.Profile.PictureFolder = QStringLiteral("wormshl\\");
     return s;
 }
 
@@ -113,7 +114,11 @@ void TWormsHL::ShowBotRecord(const TBot& bot)
         r->setAutoExclusive(true);
     }
     if (w->BotPic) {
-        UQOR::ShowModelPicture(w->BotPic, team);
+        // The team's own picture, not a model's: the bots of this mod have no model.
+        const QString pictures = FileSys::JoinPath(UInit::AppPath, QStringLiteral("models"));
+        const QString path = FileSys::JoinPath(pictures, QStringLiteral("wormshl\\") + team + QStringLiteral(".jpg"));
+        UQOR::ShowPicture(w->BotPic, FileSys::FileExists(path) ? path
+                                                               : FileSys::JoinPath(pictures, QStringLiteral("nopic.jpg")));
         w->BotPic->show();
     }
 }

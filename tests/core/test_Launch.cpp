@@ -146,8 +146,13 @@ protected:
         EXPECT_NE(row, nullptr) << key.toStdString();
         if (!row)
             return nullptr;
-        if (!folder.isEmpty())
+        if (!folder.isEmpty()) {
             row->Dir = m_hl.AddMod(folder);
+            // The installation has the mod's own start map: the game starts there unless QOR.ini
+            // names another.
+            if (!row->StartMap.isEmpty())
+                m_hl.AddMap(folder, row->StartMap);
+        }
         row->Hooks.LaunchWriters = [this](QString&) {
             ++m_writerRuns;
             return true;
@@ -696,6 +701,7 @@ TEST_F(LaunchTest, MainWindowLaunchesTheOperaWithItsWriters)
     Shell::SetStarter({});
     m_hl.AddPlayerModel(QStringLiteral("gordon"));
     m_hl.AddMod(QStringLiteral("opera"));
+    m_hl.AddMap(QStringLiteral("opera"), QStringLiteral("op_db_chrest"));
     m_hl.AddFile(QStringLiteral("opera/dlls/hpb_bot.dll"), "MZ");
     const QString listen = m_hl.AddFile(QStringLiteral("opera/listenserver.cfg"),
                                         "mp_timelimit 10\r\nsay welcome\r\n");

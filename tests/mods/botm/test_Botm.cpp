@@ -76,17 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Bot 2]\r\nnom=Letters\r\nmodele=abc\r\nskill5=2\r\n"
                      "[Bot 3]\r\nnom=Gone\r\nskill5=5\r\n",
                      kHead + Crlf({"botskill 2", " ", "bot_chat_percent 10", "bot_taunt_percent 20",
-                                   "bot_whine_percent 10", "addbot 7 Random 1", "addbot 0 Letters 2",
-                                   "addbot 0 Gone 5", "disablebotwaypointmessage"})},
+                                   "bot_whine_percent 10", "addbot 7 Random 1", "addbot 7 Letters 2",
+                                   "addbot 7 Gone 5", "disablebotwaypointmessage"})},
         TBotFileCase{"NoBotsToSpawn",
                      "[Default]\r\nnumbot=1\r\nskill5=4\r\nspawnbot=0\r\nchatfreq=0\r\n",
                      kHead + Crlf({"botskill 4", " ", "bot_chat_percent 0", "bot_taunt_percent 20",
                                    "bot_whine_percent 10", "disablebotwaypointmessage"})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// A stored character outside the list, or letters, reads as no character; the last item
-// ("< Random >") is a character like the others.
-TEST_F(BotmTest, StoredCharactersOutsideTheListReadAsNone)
+// A stored character outside the list, or letters, reads as "< Random >", as the launch writes
+// it; the last item is a character like the others.
+TEST_F(BotmTest, StoredCharactersOutsideTheListReadAsRandom)
 {
     WriteStore("[Default]\r\nnumbot=3\r\nskill5=2\r\nspawnbot=9\r\n"
                "[Bot 1]\r\nnom=A\r\nmodele=7\r\nskill5=1\r\n"
@@ -99,14 +99,14 @@ TEST_F(BotmTest, StoredCharactersOutsideTheListReadAsNone)
     EXPECT_EQ(w->spawnbot->Text(), QStringLiteral("9"));
     w->ListBot->setCurrentRow(1);
     w->ListBotClick();
-    EXPECT_EQ(w->botmodel->currentIndex(), -1);
-    EXPECT_EQ(w->BotPic->pixmap().toImage(), Shown(Env, QStringLiteral("nopic.jpg")));
+    EXPECT_EQ(w->botmodel->currentText(), QStringLiteral("< Random >"));
+    EXPECT_EQ(w->BotPic->pixmap().toImage(), Shown(Env, QStringLiteral("Botm/7.jpg")));
     w->BApplyConf->click();
     ASSERT_TRUE(w->ClosedByButtons()) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
     const QByteArray store = TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Bots/BO_Bots.ini")));
     EXPECT_TRUE(store.contains("[Bot 1]\r\nnom=A\r\nmodele=7\r\n")) << store.constData();
-    EXPECT_TRUE(store.contains("[Bot 2]\r\nnom=B\r\nmodele=0\r\n")) << store.constData();
-    EXPECT_TRUE(store.contains("[Bot 3]\r\nnom=C\r\nmodele=0\r\n")) << store.constData();
+    EXPECT_TRUE(store.contains("[Bot 2]\r\nnom=B\r\nmodele=7\r\n")) << store.constData();
+    EXPECT_TRUE(store.contains("[Bot 3]\r\nnom=C\r\nmodele=7\r\n")) << store.constData();
 }
 
 // Random bots take a character of the list (the last one included) and a skill the slider can

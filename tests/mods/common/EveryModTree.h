@@ -81,13 +81,20 @@ inline QStringList OfferedBots(const TModRow& row)
     return bots.isEmpty() ? QStringList{QString()} : bots;
 }
 
-// The folders every case starts from: the mod folder with a map and its cycle, the mod's first
-// bot chosen.
+// The mod's own start map, where the game starts without a First Map, in the folder of its maps.
+inline void AddStartMap(TModTestEnv& env, const TModRow& row)
+{
+    env.HL.AddMap(row.Profile.ValveMaps ? QStringLiteral("valve") : FolderOf(row), row.StartMap);
+}
+
+// The folders every case starts from: the mod folder with a map and its cycle, and the mod's own
+// start map; the mod's first bot chosen.
 inline void Prepare(TModTestEnv& env, const TModRow& row)
 {
     UInit::SelectedBot = FirstBot(row);
     env.HL.AddMap(FolderOf(row), QStringLiteral("contract_map"));
     env.HL.AddFile(FolderOf(row) + QStringLiteral("/mapcycle.txt"), "contract_map\r\n");
+    AddStartMap(env, row);
     TIniFile::FlushCache();
 }
 

@@ -203,6 +203,9 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
                     continue;
                 const QMap<QString, QByteArray> damaged = TreeOf(hl);
                 const QMap<QString, QByteArray> program = TreeOf(env.Program.Root());
+                // The mod's folder gone with its maps: the launch is refused for the start map.
+                QString map;
+                const bool startMapGone = !UQOR::StartMap(map);
 
                 const bool started = UQOR::LaunchHalfLife(nullptr);
                 const QString shown = env.Dialogs.Texts(Dialogs::TKind::Error).join(QLatin1Char('|'));
@@ -217,8 +220,9 @@ TEST_P(AllOrNothingLaunch, AFileThatCannotBeWrittenStopsTheLaunchBeforeAnyIsWrit
                     EXPECT_FALSE(QFileInfo(path).isFile());
                     EXPECT_TRUE(env.HL.WaitForRuns(int(runs) + 1, 30000));
                 } else if (!started) {
-                    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(named)) &&
-                                shown.contains(QStringLiteral("the game is not started")))
+                    EXPECT_TRUE(startMapGone ? shown.startsWith(QStringLiteral("The start map \"") + map)
+                                             : shown.contains(QDir::toNativeSeparators(named)) &&
+                                                   shown.contains(QStringLiteral("the game is not started")))
                         << shown.toStdString();
                     EXPECT_EQ(TreeOf(hl), damaged) << "a refused launch changed the game's files";
                     EXPECT_EQ(TreeOf(env.Program.Root()), program);

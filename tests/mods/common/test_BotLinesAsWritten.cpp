@@ -21,6 +21,8 @@ struct TLaunchCase {
         Prepare(Env, row);
         UInit::SelectedBot = QString::fromLatin1(bot);
         Install(Env, row, UInit::SelectedBot);
+        // The installation has the mod's own start map, where the game starts.
+        Env.HL.AddMap(QString::fromLatin1(folder), row.StartMap);
         Env.Program.AddFile(QDir(Env.Program.Root()).relativeFilePath(UInit::ModsIniPath(row.ListKey)),
                             "[Default]\r\nBot1=" + QByteArray(bot) + "\r\n[" + bot + "]\r\n" + section);
         Env.Program.AddFile(QStringLiteral("Bots/") + QString::fromLatin1(key == QByteArray("Op4") ? "OF" : "CS") +

@@ -59,6 +59,7 @@ protected:
             Env.HL.AddMap(folder, QStringLiteral("names_map"));
         for (const char* file : {"/maps/names_map.wpt", "/wpfiles/names_map.jrf", "/botfiles/bots.cfg"})
             Env.HL.AddFile(FolderOf(Row()) + QLatin1String(file));
+        AddStartMap(Env, Row());
         TIniFile::FlushCache();
     }
 

@@ -232,8 +232,8 @@ TEST_F(Dod, BotEntriesWriteAutoAsFiveSplitAtCrAndKeepSecondPlaceholders)
     ASSERT_TRUE(UDod::Logic().WriteBotCfg(error)) << error.toStdString();
     EXPECT_EQ(TModTestEnv::Read(Env.ModFile(QStringLiteral("bot.cfg"))),
               Crlf({"# addbot <team> <model><CR>name <name> <skill> <skill>", "botskill 3", "pause 3", "",
-                    "addbot 5 2", "name A 4 <skill>", "addbot 5 0", "name B 0 <skill>", "addbot 2 5",
-                    "name C 1 <skill>", "addbot 5 0", "name NewBot 0 <skill>"}));
+                    "addbot 5 2", "name A 4 <skill>", "addbot 5 5", "name B 0 <skill>", "addbot 2 5",
+                    "name C 1 <skill>", "addbot 5 5", "name NewBot 0 <skill>"}));
 }
 
 // ---------------------------------------------------------------- the window
@@ -250,7 +250,8 @@ TEST_F(Dod, FriendlyFireIsReadFromTeamplayElevenOnly)
     }
 }
 
-TEST_F(Dod, EachSideHasItsClassesAndStoredOutsidersShowNoClass)
+// A class naming none of the side's shows "<Random Class>", as the launch writes it.
+TEST_F(Dod, EachSideHasItsClassesAndStoredOutsidersShowTheRandomClass)
 {
     WriteStore("[Default]\r\nnumbot=3\r\n[Bot 1]\r\nnom=A\r\nteam=2\r\nmodele=4\r\n"
                "[Bot 2]\r\nnom=B\r\nteam=1\r\nmodele=0\r\n[Bot 3]\r\nnom=C\r\nteam=7\r\nmodele=9\r\n");
@@ -264,7 +265,7 @@ TEST_F(Dod, EachSideHasItsClassesAndStoredOutsidersShowNoClass)
     for (int row : {1, 2}) {
         w->ListBot->setCurrentRow(row);
         w->ListBotClick();
-        EXPECT_EQ(w->botmodel->currentIndex(), -1) << row;
+        EXPECT_EQ(w->botmodel->currentText(), QStringLiteral("<Random Class>")) << row;
     }
     EXPECT_TRUE(w->DD_BotA->isChecked());   // side 7 reads as Auto
     EXPECT_FALSE(w->DD_BotAl->isChecked());

@@ -86,14 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Bot 3]\r\nnom=Zero\r\nmodele=010\r\nskill5=5\r\n",
                      kAkimbotHead + Crlf({"botskill 2", " ", "bot_chat_percent 40",
                                           "bot_taunt_percent 20", "bot_whine_percent 10",
-                                          "addbot 3 Kakarot 1", "addbot 0 Prince 2", "addbot 10 Zero 5",
+                                          "addbot 3 Kakarot 1", "addbot 1 Prince 2", "addbot 10 Zero 5",
                                           "disablebotwaypointmessage"})},
-        // A bot to spawn that the store does not hold: model 0, the name and skill empty.
+        // A bot to spawn that the store does not hold: the first character, as the window shows
+        // a character it does not know; the name and skill as a missing bot's.
         TBotFileCase{"SpawnAboveTheList", "",
                      "[Default]\r\nnumbot=0\r\nskill5=3\r\nspawnbot=1\r\n",
                      kAkimbotHead + Crlf({"botskill 3", " ", "bot_chat_percent 10",
                                           "bot_taunt_percent 20", "bot_whine_percent 10",
-                                          "addbot 0 NewBot 0", "disablebotwaypointmessage"})},
+                                          "addbot 1 NewBot 0", "disablebotwaypointmessage"})},
         // Another bot program gets no Akimbot lines; its BotEditor does not stop the file.
         TBotFileCase{"OtherBotWithEditor",
                      "dll=dlls\\other.dll\r\nmaxskill=10\r\nBotEditor=edit.exe\r\n"
@@ -112,8 +113,9 @@ TEST_F(DragonmodzTest, LiblistNamesHlDllWithoutTheBotsLibrary)
     EXPECT_TRUE(Launch(QStringLiteral("liblist.gam")).endsWith("nomodels \"1\"\r\ngamedll \"hl.dll\"\r\n"));
 }
 
-// The character chooser shows the stored number's character (none for "0" or a number of no
-// character), keeps the number on save, and a random bot draws within the lists' ranges.
+// The character chooser shows the stored number's character (the first for "0" or a number of
+// no character, as the launch writes it), keeps the number on save, and a random bot draws
+// within the lists' ranges.
 TEST_F(DragonmodzTest, ChooserShowsStoredCharactersAndRandomBotsStayInRange)
 {
     Env.Program.AddFile(QStringLiteral("Mods/DragonmodZ.ini"),
@@ -128,10 +130,10 @@ TEST_F(DragonmodzTest, ChooserShowsStoredCharactersAndRandomBotsStayInRange)
     EXPECT_EQ(w->BotPic->pixmap().toImage(), Shown(Env, QStringLiteral("DragonmodZ/3.jpg")));
     w->ListBot->setCurrentRow(1);
     w->ListBotClick();
-    EXPECT_EQ(w->botmodel->currentIndex(), -1);
+    EXPECT_EQ(w->botmodel->currentText(), QStringLiteral("Goku"));
     EXPECT_EQ(w->Botskill->value(), 3);   // cut to the maximum skill
     const QVector<TBot>& bots = UDragonmodz::Logic().Bots();
-    EXPECT_EQ(bots[2][1], QStringLiteral("0"));
+    EXPECT_EQ(bots[2][1], QStringLiteral("1"));
     EXPECT_EQ(bots[2][2], QStringLiteral("0"));
 
     for (int k = 0; k < 30; ++k)
@@ -146,7 +148,7 @@ TEST_F(DragonmodzTest, ChooserShowsStoredCharactersAndRandomBotsStayInRange)
     ASSERT_TRUE(w->ClosedByButtons()) << Env.Dialogs.Texts().join(QLatin1Char('|')).toStdString();
     const QByteArray store = TModTestEnv::Read(Env.ProgramFile(QStringLiteral("Bots/DZ_Bots.ini")));
     EXPECT_TRUE(store.contains("[Bot 1]\r\nnom=A\r\nmodele=3\r\nskill3=1\r\n")) << store.constData();
-    EXPECT_TRUE(store.contains("[Bot 3]\r\nnom=C\r\nmodele=0\r\nskill3=0\r\n")) << store.constData();
+    EXPECT_TRUE(store.contains("[Bot 3]\r\nnom=C\r\nmodele=1\r\nskill3=0\r\n")) << store.constData();
 }
 
 // Restore Default resets the limits and switches but leaves fall damage and the flashlight;

@@ -198,11 +198,11 @@ TEST_P(ExistenceBotFile, EveryBotIsFollowedByItsPause)
 INSTANTIATE_TEST_SUITE_P(
     Templates, ExistenceBotFile,
     ::testing::Values(
-        // A bot without side, class or skill keys is written as the window shows it: no side,
-        // no class, "Default" skill (0).
+        // A bot without side, class or skill keys: no side, the first class (the one the window
+        // shows once a side is chosen), "Default" skill (0).
         TBotFileCase{"OtherBotTwoBots", "Other Bot", "addbot <team> <model> <name> <skill>",
                      "[Bot 1]\r\nnom=A\r\nteam=1\r\nmodele=3\r\nskill5=4\r\n[Bot 2]\r\nnom=B\r\nteam=0\r\n",
-                     "addbot 1 3 A 4|Pause 2|addbot 0 0 B 0|Pause 2"},
+                     "addbot 1 3 A 4|Pause 2|addbot 0 1 B 0|Pause 2"},
         TBotFileCase{"TwoLineBreaks", "Other Bot", "addbot <team><CR>name <name><CR>skill <skill>",
                      "[Bot 1]\r\nnom=A\r\nteam=2\r\n",
                      "addbot 2|name A|skill 0|Pause 2|addbot 0|name NewBot|skill 0|Pause 2"},
@@ -313,7 +313,8 @@ TEST_F(Existence, SwitchingSidesKeepsTheCharacterNumberAndOutsidersShowNoSide)
     w->ListBot->setCurrentRow(2);
     w->ListBotClick();
     EXPECT_TRUE(w->EX_BotAx->isChecked());
-    EXPECT_EQ(w->botmodel->currentIndex(), -1);   // class 8 is none of the seven
+    // Class 8 is none of the seven: the first, as the launch writes it.
+    EXPECT_EQ(w->botmodel->currentText(), QStringLiteral("Agent"));
 }
 
 TEST_F(Existence, RestoreDefaultEmptiesTheMapCycleAndKeepsTheTimers)

@@ -210,7 +210,8 @@ TEST_F(GangstaTest, EditConfigOpensTheMapsOwnFileAndARequiredWaypointHidesMaps)
     EXPECT_TRUE(w->BEditCfg->isHidden());
     ASSERT_EQ(w->MapDispo->count(), 1);
     EXPECT_EQ(w->MapDispo->item(0)->text().trimmed(), QStringLiteral("gw_hood"));
-    EXPECT_EQ(w->MapCycle->count(), 0);   // gw_docks has no waypoint file
+    // gw_docks has no waypoint file: not offered, but the map cycle keeps it.
+    EXPECT_EQ(w->MapCycle->count(), 1);
     EXPECT_TRUE(w->MapLabel->text().contains(QStringLiteral("Waypoints")));
 }
 

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "[Bot 2]\r\nnom=Ben\r\nteam=1\r\nmodele=6\r\nskill5=4\r\n"
                      "[Bot 3]\r\nnom=Cid\r\nteam=2\r\nmodele=5\r\nskill5=5\r\n",
                      Crlf({"# addbot <team> <model> <name> <skill>", "pause 3", "", "botskill 3", " ",
-                           "addbot 5 2 Ann 1", "addbot 1 6 Ben 4", "addbot 2 5 Cid 5", "addbot 5 0 NewBot 0"})},
+                           "addbot 5 2 Ann 1", "addbot 1 6 Ben 4", "addbot 2 5 Cid 5", "addbot 5 6 NewBot 0"})},
         TBotFileCase{"BindWithKeyAndCommand", kTeamTemplate, "[Default]\r\nspawnbot=0\r\nbotmenu=F5\r\n",
                      Crlf({"# addbot <team> <model> <name> <skill>", "pause 3", "", "botskill 1",
                            "bind \"F5\" \"botmenu\"", " "})},
@@ -196,7 +196,8 @@ TEST_F(GlobalTest, SideRadiosShowTheStoredTeamAndAnUnknownOneAsAuto)
         EXPECT_FALSE(w->GW_BotAr->isChecked()) << row;
         EXPECT_FALSE(w->GW_BotRe->isChecked()) << row;
     }
-    EXPECT_EQ(w->botmodel->currentIndex(), -1);   // class 9 names no class
+    // Class 9 names no class: "<Random class>", as the launch writes it.
+    EXPECT_EQ(w->botmodel->currentText(), QStringLiteral("<Random class>"));
     EXPECT_EQ(UGlobal::Logic().State.Modified, 0);
     // Without a selected bot the team buttons change nothing.
     w->ListBot->setCurrentRow(-1);

@@ -119,11 +119,11 @@ TEST(Snarkwars, TheWaypointKeysMarkOrHideMapsAndRestoreDefaultEmptiesTheCycle)
     struct {
         const char* Bot;
         QStringList Available;   // the first three entries
-        QStringList Cycle;
+        QStringList Cycle;   // the map cycle keeps a map without the waypoint file "waypt" names
     } cases[] = {
         {"Akimbot", {"boot_camp ", "bounce ", "crossfire *"}, {"crossfire", "bounce"}},
-        {"Only", {"bounce "}, {"bounce"}},
-        {"Both", {"bounce "}, {"bounce"}},
+        {"Only", {"bounce "}, {"crossfire", "bounce"}},
+        {"Both", {"bounce "}, {"crossfire", "bounce"}},
     };
     for (const auto& c : cases) {
         UInit::SelectedBot = QString::fromLatin1(c.Bot);
