@@ -783,7 +783,9 @@ TEST_F(LaunchTest, AGameThatCannotStartSaysWhatIsMissing)
         qputenv("PATH", noWine.path().toLocal8Bit());
         EXPECT_FALSE(Launch());
         qputenv("PATH", oldPath);
-        EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error), QStringList{QString::fromLatin1(c.Said).arg(hl.Root())});
+        const QString said = QString::fromLatin1(c.Said);
+        EXPECT_EQ(m_dialogs.Texts(Dialogs::TKind::Error),
+                  QStringList{said.contains(QLatin1String("%1")) ? said.arg(hl.Root()) : said});
         EXPECT_TRUE(hl.RecordedRuns().empty());
     }
 }
