@@ -342,17 +342,18 @@ void GetStartMap(QString& map)
     StartMap(map);
 }
 
+QString EndedWith(const QString& why, const QString& sentence)
+{
+    if (why.endsWith(sentence))
+        return why;
+    return why + (why.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + QStringLiteral("\r\n") + sentence;
+}
+
 namespace {
 
-// why, with the sentence every launch refused at its files ends with: its files are one commit,
-// so none changed, and the game was not started. A message that says so already is kept.
 QString NothingWritten(const QString& why)
 {
-    const QString notStarted = QStringLiteral("Nothing was written: the game is not started.");
-    if (why.endsWith(notStarted))
-        return why;
-    return why + (why.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + QStringLiteral("\r\n") +
-           notStarted;
+    return EndedWith(why, QStringLiteral("Nothing was written: the game is not started."));
 }
 
 } // namespace

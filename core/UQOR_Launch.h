@@ -32,6 +32,11 @@ extern const QString HLKeyFrWindowTitle;   // "HLKey-Fr! V1.04"
 // runs nothing. False stops the launch; error then holds the message to show.
 bool PrepareLaunch(QString* error = nullptr);
 
+// why, closed by a full stop where it has none, then on a line of its own the sentence every
+// refused launch (or save) ends with; a message that ends with it already is kept as it is. A
+// launch and a save are each one commit: refused, they changed no file.
+QString EndedWith(const QString& why, const QString& sentence);
+
 // The start map: QOR.ini [selected mod] "First Map", or the mod's stock start map ("boot_camp"
 // for the mods without one) when none is stored (blank, or a "//" comment). A stored map is
 // checked as the Maps page checks a picked one: a name the game reads whole (IsGameReadableMapName)

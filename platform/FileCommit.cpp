@@ -36,9 +36,9 @@ namespace {
 
 bool DeferDeletion(const QString& resolved);
 // A file written or deleted after a commit of this run whose undo failed: the newer change
-// stands, so the next start must not put that commit's old file back over it.
-void Superseded(const QStringList& targets);
-QString CanonicalTarget(const QString& path);
+// stands, so the next start must not put that commit's old file back over it. Costs nothing
+// while no such commit is kept.
+void Superseded(const QStringList& paths);
 void KeepPending(const QString& folder, const QString& name, const QString& temp, const QByteArray& bytes);
 
 // ---- The open commit (TCommit)
@@ -127,7 +127,7 @@ bool DeleteFile(const QString& path)
     const bool ok = QFile::remove(p);
     ForgetParentListing(p);
     if (ok)
-        Superseded({CanonicalTarget(p)});
+        Superseded({p});
     return ok;
 }
 
@@ -457,7 +457,7 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
     }
     done();
     SyncFolder(folder);
-    Superseded({QFileInfo(folder).canonicalFilePath() + QLatin1Char('/') + target.fileName()});
+    Superseded({p});
     return true;
 #else
     // Through a link, the file it points at is replaced, not the link.
@@ -806,15 +806,17 @@ void RemoveJournal(const QString& path)
 
 namespace {
 
-QString CanonicalTarget(const QString& path)
-{
-    const QFileInfo info(path);
-    return QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/') + info.fileName();
-}
-
-void Superseded(const QStringList& targets)
+void Superseded(const QStringList& paths)
 {
 #ifdef Q_OS_UNIX
+    if (g_unfinished.empty())
+        return;
+    // Named as a commit names its files: the folder's canonical path and the name.
+    QStringList targets;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        targets << QFileInfo(info.absolutePath()).canonicalFilePath() + QLatin1Char('/') + info.fileName();
+    }
     for (auto it = g_unfinished.begin(); it != g_unfinished.end();) {
         std::vector<TCommitStep> left;
         std::vector<TCommitStep> gone;
@@ -843,7 +845,7 @@ void Superseded(const QStringList& targets)
         }
     }
 #else
-    Q_UNUSED(targets);
+    Q_UNUSED(paths);
 #endif
 }
 

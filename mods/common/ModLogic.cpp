@@ -318,8 +318,7 @@ QString TModLogic::NothingSaved(const QString& why)
 {
     // A save is one commit: refused or failed, it changed no file, and every message says so
     // in the same words.
-    return why + (why.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
-           QStringLiteral("\r\nNothing was saved.");
+    return UQOR::EndedWith(why, QStringLiteral("Nothing was saved."));
 }
 
 bool TModLogic::SaveConf()
