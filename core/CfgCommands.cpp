@@ -149,7 +149,10 @@ QString WithValue(const QString& line, const QString& name, const QString& value
         const TWordSpan set{spans.first().Start, spans.last().End};
         // A word glued to a quoted value ("3"x) would join the new one: a blank keeps it apart.
         const bool glued = set.End < command.size() && !EndsWord(command.at(set.End));
-        const QString replacement = name + QLatin1Char(' ') + value + (glued ? QStringLiteral(" ") : QString());
+        // An empty value with a word after it would make that word the value: "" holds its place.
+        const bool holdsPlace = value.isEmpty() && Spans(command, 3).size() > 2;
+        const QString replacement = name + QLatin1Char(' ') + (holdsPlace ? QStringLiteral("\"\"") : value) +
+                                    (glued ? QStringLiteral(" ") : QString());
         // A command at the engine's length limit is cut there: a new value would move the cut
         // and change what runs after it. Such a command is left as it is, and not counted.
         if (command.size() >= CommandMax ||

@@ -139,6 +139,18 @@ TEST(JumbotPatcher, RenewsTheFiveCommandsWhereverTheEngineFindsThemAndNothingEls
     EXPECT_EQ(Jumbot::PatchLines(in, patch), expected);
 }
 
+// An empty value set on a line where another word follows the old one ("map de_x"y, a quote
+// glued on) keeps that word from becoming the value: "" holds the value's place, and a second
+// save changes nothing.
+TEST(JumbotPatcher, AnEmptyValueHoldsItsPlaceBeforeAWordThatFollows)
+{
+    const QStringList fresh{QStringLiteral("map ")};
+    const QStringList once = Jumbot::MergeLines({QStringLiteral("map de_x\"y")}, fresh);
+    EXPECT_EQ(once, QStringList{QStringLiteral("map \"\"\"y")});
+    EXPECT_EQ(Jumbot::MergeLines(once, fresh), once);
+    EXPECT_EQ(Jumbot::MergeLines({QStringLiteral("map de_x")}, fresh), QStringList{QStringLiteral("map ")});
+}
+
 TEST(ParabotCfg, LinesFromTheStore)
 {
     QTemporaryDir dir;
